@@ -1,0 +1,32 @@
+#include "AgeGroup.h"
+
+#include "NumberReading.h"
+#include "Text.h"
+
+namespace athletics {
+
+namespace {
+
+constexpr int kChampionshipYear = 2014;
+// Two-digit years above this are in the 1900s, the others in the 2000s.
+constexpr int kCenturyPivot = 14;
+
+} // namespace
+
+std::string AgeGroupFromID(std::string_view identityNumber) {
+    const int yy = ReadWholeNumber(Substring(identityNumber, 1, 2));
+    const int birthYear = yy > kCenturyPivot ? yy + 1900 : yy + 2000;
+    const int age = kChampionshipYear - birthYear;
+    if (age >= 13 && age <= 15) {
+        return "u/15";
+    }
+    if (age >= 16 && age <= 17) {
+        return "u/17";
+    }
+    if (age >= 18 && age <= 19) {
+        return "u/19";
+    }
+    return "Not eligible to participate";
+}
+
+} // namespace athletics

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "RegionalSettings.h"
+
+#include <string>
+
+namespace athletics {
+
+// An amount in the regional currency format: rounded to 2 decimals and at most 8
+// significant digits, a half away from zero, with thousands separators and the currency
+// symbol placed by the regional pattern. Amounts with more than 8 integer digits are
+// written in the general number format with 8 significant digits, without a symbol.
+std::string MoneyText(double amount, const TRegionalSettings& settings);
+
+// A number in the general number format with up to 15 significant digits.
+std::string CountText(double value, const TRegionalSettings& settings);
+
+// The general number format: rounded to `precision` significant digits, trailing zeros
+// dropped; fixed notation from 0.00001 up to `precision` integer digits, otherwise
+// scientific ("1.2345679E8", "1E-6").
+std::string GeneralNumberText(double value, int precision, const TRegionalSettings& settings);
+
+} // namespace athletics

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "RegionalSettings.h"
+#include "TillLimitError.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace athletics {
+
+// The most items one till run lists, a line each; larger counts are typing errors.
+constexpr std::int32_t kMaxQuantity = 100000;
+
+struct TPurchaseRow {
+    std::int32_t quantity = 0;
+    double unitPrice = 0.0;
+    double total = 0.0;
+    double discount = 0.0;
+    double amountDue = 0.0;
+};
+
+struct TPurchaseTable {
+    std::vector<TPurchaseRow> rows;
+    double amountDue = 0.0;
+};
+
+// A row for every count from 1 to `quantity`: 20 % off on even counts, the odd count
+// after keeping the discount of the even one before. Quantity 0 or less gives no rows.
+// Throws TillLimitError above kMaxQuantity or when an amount is too large to hold.
+TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity);
+
+std::string PurchaseTableHeading();
+std::string FormatPurchaseRow(const TPurchaseRow& row, const TRegionalSettings& settings);
+
+} // namespace athletics

@@ -1,0 +1,49 @@
+# Sourced by the other scripts: installs the Debian packages the build, the tests and the
+# window need, only those that are missing.
+
+ATHLETEDESK_PACKAGES=(
+    cmake g++ make pkg-config
+    libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    locales fonts-dejavu-core
+    xvfb xauth xdotool x11-utils
+)
+
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "${ATHLETEDESK_PACKAGES[@]}" "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null || [ -t 0 ]; then
+            sudo=(sudo)
+        else
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}), or run this script with sudo rights." >&2
+            exit 1
+        fi
+    fi
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "apt-get is not available; install these packages by hand: ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds into $1 with the remaining arguments passed to CMake.
+configure_and_build() {
+    local build_dir=$1
+    shift
+    cmake -S "$ATHLETEDESK_ROOT" -B "$build_dir" "$@"
+    cmake --build "$build_dir" -j"$(nproc)"
+}
+
+ATHLETEDESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,0 +1,146 @@
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace athletics {
+namespace {
+
+TRegionalSettings Rand() {
+    return TRegionalSettings{};
+}
+
+TRegionalSettings Euro() {
+    TRegionalSettings settings;
+    settings.decimalSeparator = ",";
+    settings.thousandSeparator = ".";
+    settings.currencySymbol = "\xE2\x82\xAC";
+    settings.positiveMoneyPattern = 3;
+    settings.negativeMoneyPattern = 8;
+    return settings;
+}
+
+struct MoneyCase {
+    double amount;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const MoneyCase& c) {
+    return out << c.amount;
+}
+
+class MoneyInRand : public ::testing::TestWithParam<MoneyCase> {};
+
+TEST_P(MoneyInRand, RoundsAndGroups) {
+    EXPECT_EQ(MoneyText(GetParam().amount, Rand()), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, MoneyInRand,
+    ::testing::Values(
+        MoneyCase{1234.5, "R 1,234.50"}, MoneyCase{0.0, "R 0.00"}, MoneyCase{18.5, "R 18.50"},
+        MoneyCase{136.9, "R 136.90"}, MoneyCase{0.125, "R 0.13"}, MoneyCase{0.285, "R 0.28"},
+        MoneyCase{0.005, "R 0.01"}, MoneyCase{0.0049, "R 0.00"},
+        MoneyCase{1234567.891, "R 1,234,567.90"}, MoneyCase{12345678.5, "R 12,345,679.00"},
+        MoneyCase{99999999.0, "R 99,999,999.00"}, MoneyCase{999.999, "R 1,000.00"},
+        MoneyCase{-0.001, "R 0.00"}, MoneyCase{-0.0, "R 0.00"}, MoneyCase{-5.5, "R -5.50"},
+        MoneyCase{-1234567.891, "R -1,234,567.90"}, MoneyCase{100.0, "R 100.00"},
+        MoneyCase{100000.0, "R 100,000.00"}, MoneyCase{1e-300, "R 0.00"},
+        // More than 8 integer digits: general format, no symbol.
+        MoneyCase{100000000.0, "1E8"}, MoneyCase{99999999.995, "1E8"},
+        MoneyCase{123456789.0, "1.2345679E8"}, MoneyCase{-123456789.0, "-1.2345679E8"},
+        MoneyCase{1e300, "1E300"}, MoneyCase{std::numeric_limits<double>::infinity(), "INF"}));
+
+struct PatternCase {
+    int pattern;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const PatternCase& c) {
+    return out << c.pattern;
+}
+
+class PositivePattern : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(PositivePattern, PlacesTheSymbol) {
+    TRegionalSettings settings;
+    settings.positiveMoneyPattern = GetParam().pattern;
+    EXPECT_EQ(MoneyText(1234.5, settings), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PositivePattern,
+                         ::testing::Values(PatternCase{0, "R1,234.50"}, PatternCase{1, "1,234.50R"},
+                                           PatternCase{2, "R 1,234.50"},
+                                           PatternCase{3, "1,234.50 R"},
+                                           PatternCase{4, "R 1,234.50"},
+                                           PatternCase{-1, "R 1,234.50"}));
+
+class NegativePattern : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(NegativePattern, PlacesTheSymbolAndSign) {
+    TRegionalSettings settings;
+    settings.negativeMoneyPattern = GetParam().pattern;
+    EXPECT_EQ(MoneyText(-1234.5, settings), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, NegativePattern,
+    ::testing::Values(PatternCase{0, "(R1,234.50)"}, PatternCase{1, "-R1,234.50"},
+                      PatternCase{2, "R-1,234.50"}, PatternCase{3, "R1,234.50-"},
+                      PatternCase{4, "(1,234.50R)"}, PatternCase{5, "-1,234.50R"},
+                      PatternCase{6, "1,234.50-R"}, PatternCase{7, "1,234.50R-"},
+                      PatternCase{8, "-1,234.50 R"}, PatternCase{9, "-R 1,234.50"},
+                      PatternCase{10, "1,234.50 R-"}, PatternCase{11, "R 1,234.50-"},
+                      PatternCase{12, "R -1,234.50"}, PatternCase{13, "1,234.50- R"},
+                      PatternCase{14, "(R 1,234.50)"}, PatternCase{15, "(1,234.50 R)"},
+                      PatternCase{16, "R -1,234.50"}));
+
+TEST(MoneyText, FollowsACommaDecimalSeparatorIntoTheFallback) {
+    EXPECT_EQ(MoneyText(1234.5, Euro()), "1.234,50 \xE2\x82\xAC");
+    EXPECT_EQ(MoneyText(-0.5, Euro()), "-0,50 \xE2\x82\xAC");
+    EXPECT_EQ(MoneyText(123456789.0, Euro()), "1,2345679E8");
+}
+
+TEST(MoneyText, TakesSeparatorsOfSeveralBytes) {
+    TRegionalSettings settings;
+    settings.thousandSeparator = "\xE2\x80\xAF";
+    EXPECT_EQ(MoneyText(1234567.0, settings), "R 1\xE2\x80\xAF"
+                                              "234\xE2\x80\xAF"
+                                              "567.00");
+}
+
+struct CountCase {
+    double value;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const CountCase& c) {
+    return out << c.value;
+}
+
+class CountInGeneralFormat : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountInGeneralFormat, UsesUpToFifteenDigits) {
+    EXPECT_EQ(CountText(GetParam().value, Rand()), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CountInGeneralFormat,
+    ::testing::Values(CountCase{163, "163"}, CountCase{1, "1"}, CountCase{0, "0"},
+                      CountCase{-0.0, "0"}, CountCase{-5, "-5"},
+                      CountCase{2147483647, "2147483647"}, CountCase{1.5, "1.5"},
+                      CountCase{0.1 + 0.2, "0.3"}, CountCase{999999999999999.0, "999999999999999"},
+                      CountCase{1e15, "1E15"},
+                      CountCase{123456789012345678.0, "1.23456789012346E17"},
+                      CountCase{0.00001, "0.00001"}, CountCase{0.000001, "1E-6"},
+                      CountCase{-0.00000125, "-1.25E-6"}, CountCase{0.5, "0.5"}));
+
+TEST(CountText, UsesTheRegionalDecimalSeparator) {
+    EXPECT_EQ(CountText(2.5, Euro()), "2,5");
+}
+
+} // namespace
+} // namespace athletics

@@ -1,0 +1,187 @@
+#include "Change.h"
+#include "NumberText.h"
+#include "Purchases.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace athletics {
+namespace {
+
+// Every line one till run writes after its heading: a line per row, then the change lines.
+std::vector<std::string> TillLines(double unitPrice, std::int32_t quantity, double tendered) {
+    const TRegionalSettings settings;
+    const TPurchaseTable table = BuildPurchaseTable(unitPrice, quantity);
+    std::vector<std::string> lines;
+    for (const TPurchaseRow& row : table.rows) {
+        lines.push_back(FormatPurchaseRow(row, settings));
+    }
+    for (const std::string& line :
+         ChangeLines(BreakDownChange(tendered, table.amountDue), settings)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(Till, WorksTheDefaultRunLineForLine) {
+    const std::vector<std::string> expected = {
+        "1    X     R 18.50 = R 18.50\tR 0.00\t\tR 18.50",
+        "2    X     R 18.50 = R 37.00\tR 7.40\t\tR 29.60",
+        "3    X     R 18.50 = R 55.50\tR 7.40\t\tR 48.10",
+        "4    X     R 18.50 = R 74.00\tR 14.80\t\tR 59.20",
+        "5    X     R 18.50 = R 92.50\tR 14.80\t\tR 77.70",
+        "6    X     R 18.50 = R 111.00\tR 22.20\t\tR 88.80",
+        "7    X     R 18.50 = R 129.50\tR 22.20\t\tR 107.30",
+        "8    X     R 18.50 = R 148.00\tR 29.60\t\tR 118.40",
+        "9    X     R 18.50 = R 166.50\tR 29.60\t\tR 136.90",
+        " ",
+        "Change : \tR 163.10",
+        "Rands : \t163",
+        "10c coins : \t1",
+    };
+    EXPECT_EQ(TillLines(18.50, 9, 300), expected);
+}
+
+TEST(Till, WorksTheTwoSmallerRuns) {
+    const std::vector<std::string> threeItems = {
+        "1    X     R 18.50 = R 18.50\tR 0.00\t\tR 18.50",
+        "2    X     R 18.50 = R 37.00\tR 7.40\t\tR 29.60",
+        "3    X     R 18.50 = R 55.50\tR 7.40\t\tR 48.10",
+        " ",
+        "Change : \tR 51.90",
+        "Rands : \t51",
+        "50c coins : \t1",
+        "20c coins : \t2",
+    };
+    EXPECT_EQ(TillLines(18.50, 3, 100), threeItems);
+    const std::vector<std::string> fourItems = {
+        "1    X     R 12.35 = R 12.35\tR 0.00\t\tR 12.35",
+        "2    X     R 12.35 = R 24.70\tR 4.94\t\tR 19.76",
+        "3    X     R 12.35 = R 37.05\tR 4.94\t\tR 32.11",
+        "4    X     R 12.35 = R 49.40\tR 9.88\t\tR 39.52",
+        " ",
+        "Change : \tR 10.48",
+        "Rands : \t10",
+        "20c coins : \t2",
+        "10c coins : \t1",
+    };
+    EXPECT_EQ(TillLines(12.35, 4, 50), fourItems);
+}
+
+TEST(Till, HeadingHasItsColumns) {
+    EXPECT_EQ(PurchaseTableHeading(), "Quantity   Price\t     Total\tDiscount\tAmount Due");
+}
+
+TEST(PurchaseTable, CarriesTheEvenDiscountToTheOddRowAfter) {
+    const TPurchaseTable table = BuildPurchaseTable(10.0, 5);
+    ASSERT_EQ(table.rows.size(), 5U);
+    const double discounts[] = {0.0, 4.0, 4.0, 8.0, 8.0};
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        EXPECT_EQ(table.rows[i].quantity, static_cast<std::int32_t>(i + 1));
+        EXPECT_DOUBLE_EQ(table.rows[i].total, 10.0 * static_cast<double>(i + 1));
+        EXPECT_DOUBLE_EQ(table.rows[i].discount, discounts[i]);
+        EXPECT_DOUBLE_EQ(table.rows[i].amountDue, table.rows[i].total - discounts[i]);
+    }
+    EXPECT_DOUBLE_EQ(table.amountDue, 42.0);
+}
+
+TEST(PurchaseTable, NoItemsGiveNoRowsAndNothingDue) {
+    for (std::int32_t quantity : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+        const TPurchaseTable table = BuildPurchaseTable(18.5, quantity);
+        EXPECT_TRUE(table.rows.empty());
+        EXPECT_EQ(table.amountDue, 0.0);
+    }
+    const std::vector<std::string> expected = {" ", "Change : \tR 300.00", "Rands : \t300"};
+    EXPECT_EQ(TillLines(18.5, 0, 300), expected);
+}
+
+TEST(PurchaseTable, ListsUpToTheLimitAndRefusesMore) {
+    EXPECT_EQ(BuildPurchaseTable(1.0, kMaxQuantity).rows.size(),
+              static_cast<std::size_t>(kMaxQuantity));
+    for (std::int32_t quantity :
+         {kMaxQuantity + 1, 99999999, std::numeric_limits<std::int32_t>::max()}) {
+        try {
+            BuildPurchaseTable(18.5, quantity);
+            FAIL() << "listed " << quantity;
+        } catch (const TillLimitError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "The quantity " + std::to_string(quantity) +
+                          " is more than the till can list (at most 100000)");
+        }
+    }
+}
+
+TEST(PurchaseTable, RefusesAmountsTooLargeToHold) {
+    EXPECT_THROW(BuildPurchaseTable(1e308, 2), TillLimitError);
+    EXPECT_THROW(BuildPurchaseTable(std::numeric_limits<double>::infinity(), 1), TillLimitError);
+    EXPECT_THROW(BuildPurchaseTable(std::numeric_limits<double>::quiet_NaN(), 1), TillLimitError);
+    EXPECT_NO_THROW(BuildPurchaseTable(1e300, 3));
+}
+
+struct ChangeCase {
+    double tendered;
+    double amountDue;
+    std::vector<std::string> lines;
+};
+
+std::ostream& operator<<(std::ostream& out, const ChangeCase& c) {
+    return out << c.tendered << " for " << c.amountDue;
+}
+
+class ChangeLinesFor : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangeLinesFor, PayWithRandsAndCoins) {
+    const ChangeCase& c = GetParam();
+    EXPECT_EQ(ChangeLines(BreakDownChange(c.tendered, c.amountDue), TRegionalSettings{}), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, ChangeLinesFor,
+    ::testing::Values(
+        ChangeCase{136.90, 136.90, {" ", "Change : \tR 0.00"}},
+        ChangeCase{10.05, 10.0, {" ", "Change : \tR 0.05", "10c coins : \t1"}},
+        ChangeCase{
+            0.99,
+            0.0,
+            {" ", "Change : \tR 0.99", "50c coins : \t1", "20c coins : \t2", "10c coins : \t1"}},
+        ChangeCase{20.30, 20.0, {" ", "Change : \tR 0.30", "20c coins : \t1", "10c coins : \t1"}},
+        ChangeCase{50.0, 45.0, {" ", "Change : \tR 5.00", "Rands : \t5"}},
+        ChangeCase{100.0, 105.5, {" ", "Change : \tR -5.50"}},
+        ChangeCase{0.0, 0.01, {" ", "Change : \tR -0.01"}},
+        ChangeCase{100000000.0, 0.0, {" ", "Change : \t1E8", "Rands : \t100000000"}}));
+
+TEST(ChangeBreakdown, CountsCoinsAndRoundsLeftoverCentsUp) {
+    const TChangeBreakdown change = BreakDownChange(300.0, 136.9);
+    EXPECT_DOUBLE_EQ(change.change, 163.1);
+    EXPECT_EQ(change.rands, 163);
+    EXPECT_EQ(change.fifties, 0);
+    EXPECT_EQ(change.twenties, 0);
+    EXPECT_EQ(change.tens, 1);
+    const TChangeBreakdown negative = BreakDownChange(0.0, 5.8);
+    EXPECT_EQ(negative.rands, -5);
+    EXPECT_EQ(negative.fifties, -1);
+    EXPECT_EQ(negative.twenties, -1);
+    EXPECT_EQ(negative.tens, -1);
+}
+
+TEST(ChangeBreakdown, RefusesChangeBeyondWholeRands) {
+    EXPECT_NO_THROW(BreakDownChange(2147483647.0, 0.0));
+    EXPECT_NO_THROW(BreakDownChange(0.0, 2147483648.0));
+    for (double tendered :
+         {2147483648.0, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        try {
+            BreakDownChange(tendered, 0.0);
+            FAIL() << "broke down " << tendered;
+        } catch (const TillLimitError& error) {
+            EXPECT_EQ(std::string(error.what()), "The amount is too large for the till");
+        }
+    }
+}
+
+} // namespace
+} // namespace athletics

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Draws the athlete picture and the icons with ImageMagick. The outputs are committed;
+# run this again only to change them.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+grey='#d4d4d4'
+# A running figure in a 101 x 93 frame: head, torso, two arms, two legs.
+figure=(
+    -fill black -stroke none -draw "circle 63,14 63,5"
+    -fill none -stroke black -strokewidth 9
+    -draw "stroke-linecap round stroke-linejoin round polyline 59,26 47,53"
+    -draw "stroke-linecap round stroke-linejoin round polyline 57,31 41,39 31,31"
+    -draw "stroke-linecap round stroke-linejoin round polyline 57,31 71,42 84,35"
+    -draw "stroke-linecap round stroke-linejoin round polyline 47,53 64,63 61,83"
+    -draw "stroke-linecap round stroke-linejoin round polyline 47,53 35,70 16,71"
+)
+
+convert -size 101x93 "xc:$grey" "${figure[@]}" -strip -interlace none -quality 92 \
+    -sampling-factor 2x2 -units PixelsPerInch -density 96 JPEG:athlete.jpg
+
+mkdir -p icons
+for size in 16 32 48 64 128 256; do
+    convert -size "${size}x${size}" "xc:#d4d0c8" -strip "PNG32:icons/window-$size.png"
+done
+
+# The application icon: the runner in white on an orange rounded square.
+convert -size 101x101 xc:none -fill '#e8590c' -stroke none -draw "roundrectangle 0,0 100,100 18,18" \
+    \( -size 101x93 xc:none "${figure[@]/black/white}" \) -geometry +0+4 -composite \
+    -resize 256x256 -strip PNG32:icons/athletedesk-256.png
+for size in 16 32 48 64 128; do
+    convert icons/athletedesk-256.png -resize "${size}x${size}" -strip "PNG32:icons/athletedesk-$size.png"
+done

@@ -1,0 +1,52 @@
+#include "AthleteApplication.h"
+
+#include "Resources.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace {
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/athletedesk-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+AthleteApplication::AthleteApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    EnsureResources();
+    setApplicationName(TitleFromExecutable(applicationFilePath()));
+    setWindowIcon(ApplicationIcon());
+}
+
+QString AthleteApplication::TitleFromExecutable(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    const qsizetype stop = name.indexOf(QLatin1Char('.'));
+    if (stop >= 0) {
+        name.truncate(stop);
+    }
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void AthleteApplication::ShowError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, applicationName(), message + QLatin1Char('.'),
+                    QMessageBox::Ok, activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool AthleteApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()));
+        return true;
+    }
+}

@@ -20,10 +20,12 @@
 
 namespace {
 
-// Tab stops of the output boxes, in pixels: wide enough for "Athlete:" in the Name Tag box
-// and for the widest price column of the Purchases box.
+// Tab stops of the output boxes, in pixels. In the Name Tag box the gender goes under the
+// name, past "Athlete:". In the Purchases box this step puts the rows' discounts under the
+// heading's "Discount", the amounts due of all rows in one column, and a whole row within
+// the box, for the usual till amounts.
 constexpr int kNameTagTabStop = 60;
-constexpr int kPurchasesTabStop = 56;
+constexpr int kPurchasesTabStop = 33;
 
 std::string Text(const QLineEdit* edit) {
     return edit->text().toStdString();

@@ -1,0 +1,399 @@
+#include "AthleteApplication.h"
+#include "ConversionError.h"
+#include "Question1Unit.h"
+#include "TillLimitError.h"
+#include "UiTestSupport.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+
+#include <optional>
+
+// A window whose prompts are answered from a script; an unset answer is Cancel, which
+// gives the prompt's default. Every prompt asked is recorded.
+class ScriptedDesk {
+public:
+    explicit ScriptedDesk(const athletics::TRegionalSettings& settings = {}) : form(settings) {
+        form.SetPrompt(
+            [this](const QString& caption, const QString& prompt, const QString& defaultText) {
+                asked << caption + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText;
+                if (answers.isEmpty()) {
+                    return defaultText;
+                }
+                const std::optional<QString> answer = answers.takeFirst();
+                return answer.value_or(defaultText);
+            });
+    }
+
+    TfrmQuestion1 form;
+    QList<std::optional<QString>> answers;
+    QStringList asked;
+};
+
+namespace {
+
+const QStringList kDefaultRun = {
+    "Quantity   Price\t     Total\tDiscount\tAmount Due",
+    "1    X     R 18.50 = R 18.50\tR 0.00\t\tR 18.50",
+    "2    X     R 18.50 = R 37.00\tR 7.40\t\tR 29.60",
+    "3    X     R 18.50 = R 55.50\tR 7.40\t\tR 48.10",
+    "4    X     R 18.50 = R 74.00\tR 14.80\t\tR 59.20",
+    "5    X     R 18.50 = R 92.50\tR 14.80\t\tR 77.70",
+    "6    X     R 18.50 = R 111.00\tR 22.20\t\tR 88.80",
+    "7    X     R 18.50 = R 129.50\tR 22.20\t\tR 107.30",
+    "8    X     R 18.50 = R 148.00\tR 29.60\t\tR 118.40",
+    "9    X     R 18.50 = R 166.50\tR 29.60\t\tR 136.90",
+    " ",
+    "Change : \tR 163.10",
+    "Rands : \t163",
+    "10c coins : \t1",
+};
+
+const QStringList kNameTagLines = {"Athlete:\tQWELO EP.", "\tFemale"};
+
+} // namespace
+
+class ActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void headingTakesTheChampionshipName();
+    void nameTagsAccumulate();
+    void ageGroupBeforeAnyNameTagHasAnEmptyFirstLine();
+    void ageGroupShowsTheStoredNameTagUnchanged();
+    void tillWithEveryPromptCancelledWorksTheDefaultRun();
+    void tillRunsAccumulateAndEmptyTheNameTagBox();
+    void failedReadingsLeaveWhatWasDone_data();
+    void failedReadingsLeaveWhatWasDone();
+    void failedNameTagAndAgeGroupChangeNothing();
+    void commaDecimalSeparator();
+    void quantityZeroGivesTheHeadingAndTheChange();
+    void refusedRunsAddNoLine_data();
+    void refusedRunsAddNoLine();
+    void typedMarkupStaysText();
+    void purchaseColumnsLineUp();
+    void realDialogs();
+    void realDialogFailureShowsTheErrorBox();
+};
+
+void ActionsTest::headingTakesTheChampionshipName() {
+    ScriptedDesk desk;
+    desk.form.btnQuestion11Click();
+    desk.form.btnQuestion11Click();
+    QCOMPARE(desk.form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
+}
+
+void ActionsTest::nameTagsAccumulate() {
+    ScriptedDesk desk;
+    desk.form.btnQuestion12Click();
+    QCOMPARE(QString::fromStdString(desk.form.sNameTag),
+             QStringLiteral("Athlete:\tQWELO EP.\r\tFemale"));
+    desk.form.btnQuestion12Click();
+    QCOMPARE(Lines(desk.form.redOutput), kNameTagLines + kNameTagLines);
+    QCOMPARE(desk.form.redOutput->document()->blockCount(), 4);
+}
+
+void ActionsTest::ageGroupBeforeAnyNameTagHasAnEmptyFirstLine() {
+    ScriptedDesk desk;
+    desk.form.btnQuestion13Click();
+    QCOMPARE(Lines(desk.form.redOutput), QStringList({"", "Age group: u/15"}));
+}
+
+void ActionsTest::ageGroupShowsTheStoredNameTagUnchanged() {
+    ScriptedDesk desk;
+    desk.form.btnQuestion12Click();
+    desk.form.edtID->setText(QStringLiteral("9504125000081"));
+    desk.form.edtSurname->setText(QStringLiteral("Other"));
+    desk.form.btnQuestion13Click();
+    QCOMPARE(Lines(desk.form.redOutput), kNameTagLines + QStringList{"Age group: u/19"});
+}
+
+void ActionsTest::tillWithEveryPromptCancelledWorksTheDefaultRun() {
+    ScriptedDesk desk;
+    desk.form.btnQuestion14Click();
+    QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun);
+    const QStringList asked = {
+        "Price per unit|Please type unit price: |18.50",
+        "Quantity|Please type in the quantity:  |9",
+        "Amount Tendered|Enter the amount tendered|300",
+    };
+    QCOMPARE(desk.asked, asked);
+}
+
+void ActionsTest::tillRunsAccumulateAndEmptyTheNameTagBox() {
+    ScriptedDesk desk;
+    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion14Click();
+    QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
+    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion14Click();
+    QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
+    QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun + kDefaultRun);
+}
+
+void ActionsTest::failedReadingsLeaveWhatWasDone_data() {
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("tendered");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("linesAdded");
+    QTest::newRow("empty price") << ""
+                                 << "9"
+                                 << "300"
+                                 << "'' is not a valid floating point value" << 0;
+    QTest::newRow("price") << "12,50"
+                           << "9"
+                           << "300"
+                           << "'12,50' is not a valid floating point value" << 0;
+    QTest::newRow("quantity") << "18.50"
+                              << "2.5"
+                              << "300"
+                              << "'2.5' is not a valid integer value" << 0;
+    QTest::newRow("tendered") << "18.50"
+                              << "9"
+                              << "R300"
+                              << "'R300' is not a valid floating point value" << 10;
+}
+
+void ActionsTest::failedReadingsLeaveWhatWasDone() {
+    QFETCH(QString, price);
+    QFETCH(QString, quantity);
+    QFETCH(QString, tendered);
+    QFETCH(QString, message);
+    QFETCH(int, linesAdded);
+    ScriptedDesk desk;
+    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion12Click();
+    desk.answers = {price, quantity, tendered};
+    QVERIFY_THROWS_EXCEPTION(athletics::ConversionError, desk.form.btnQuestion14Click());
+    try {
+        desk.answers = {price, quantity, tendered};
+        desk.form.btnQuestion14Click();
+    } catch (const athletics::ConversionError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+    QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
+    const QStringList lines = Lines(desk.form.redPurchases);
+    QCOMPARE(lines.size(), kDefaultRun.size() + 2 * linesAdded);
+    QCOMPARE(lines.mid(kDefaultRun.size(), linesAdded), kDefaultRun.mid(0, linesAdded));
+}
+
+void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {
+    ScriptedDesk desk;
+    desk.form.btnQuestion12Click();
+    desk.form.edtID->setText(QStringLiteral("990412"));
+    QVERIFY_THROWS_EXCEPTION(athletics::ConversionError, desk.form.btnQuestion12Click());
+    QCOMPARE(QString::fromStdString(desk.form.sNameTag),
+             QStringLiteral("Athlete:\tQWELO EP.\r\tFemale"));
+    QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
+    desk.form.edtID->setText(QStringLiteral("A904123456081"));
+    QVERIFY_THROWS_EXCEPTION(athletics::ConversionError, desk.form.btnQuestion13Click());
+    QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
+}
+
+void ActionsTest::commaDecimalSeparator() {
+    athletics::TRegionalSettings settings;
+    settings.decimalSeparator = ",";
+    settings.thousandSeparator = ".";
+    ScriptedDesk desk(settings);
+    QVERIFY_THROWS_EXCEPTION(athletics::ConversionError, desk.form.btnQuestion14Click());
+    QVERIFY(desk.form.redPurchases->toPlainText().isEmpty());
+    desk.answers = {QStringLiteral("18,50"), std::nullopt, QStringLiteral("300")};
+    desk.form.btnQuestion14Click();
+    const QStringList lines = Lines(desk.form.redPurchases);
+    QCOMPARE(lines.at(1), QStringLiteral("1    X     R 18,50 = R 18,50\tR 0,00\t\tR 18,50"));
+    QCOMPARE(lines.at(11), QStringLiteral("Change : \tR 163,10"));
+}
+
+void ActionsTest::quantityZeroGivesTheHeadingAndTheChange() {
+    ScriptedDesk desk;
+    desk.answers = {std::nullopt, QStringLiteral("0"), std::nullopt};
+    desk.form.btnQuestion14Click();
+    const QStringList expected = {kDefaultRun.first(), " ", "Change : \tR 300.00", "Rands : \t300"};
+    QCOMPARE(Lines(desk.form.redPurchases), expected);
+}
+
+void ActionsTest::refusedRunsAddNoLine_data() {
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("tendered");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("linesAdded");
+    QTest::newRow("quantity")
+        << "18.50"
+        << "99999999"
+        << "300"
+        << "The quantity 99999999 is more than the till can list (at most 100000)" << 0;
+    QTest::newRow("price") << "1e308"
+                           << "2"
+                           << "300"
+                           << "The amount is too large for the till" << 0;
+    QTest::newRow("tendered") << "18.50"
+                              << "1"
+                              << "1e300"
+                              << "The amount is too large for the till" << 2;
+}
+
+void ActionsTest::refusedRunsAddNoLine() {
+    QFETCH(QString, price);
+    QFETCH(QString, quantity);
+    QFETCH(QString, tendered);
+    QFETCH(QString, message);
+    QFETCH(int, linesAdded);
+    ScriptedDesk desk;
+    desk.form.btnQuestion12Click();
+    desk.answers = {price, quantity, tendered};
+    try {
+        desk.form.btnQuestion14Click();
+        QFAIL("the till took the run");
+    } catch (const athletics::TillLimitError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+    QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
+    const QString text = desk.form.redPurchases->toPlainText();
+    QCOMPARE(text.isEmpty() ? 0 : int(Lines(desk.form.redPurchases).size()), linesAdded);
+}
+
+void ActionsTest::typedMarkupStaysText() {
+    ScriptedDesk desk;
+    desk.form.edtSurname->setText(QStringLiteral("<b>Qwelo</b>"));
+    desk.form.edtFirstName->setText(QStringLiteral("<i>E"));
+    desk.form.btnQuestion12Click();
+    QCOMPARE(Lines(desk.form.redOutput), QStringList({"Athlete:\t<B>QWELO</B> <.", "\tFemale"}));
+    desk.form.btnQuestion13Click();
+    QCOMPARE(Lines(desk.form.redOutput).first(), QStringLiteral("Athlete:\t<B>QWELO</B> <."));
+}
+
+// With the box's tab stops, the default run's discounts stand under the heading's
+// "Discount", its amounts due in one column, and each row on one line of the box.
+void ActionsTest::purchaseColumnsLineUp() {
+    ScriptedDesk desk;
+    desk.form.show();
+    desk.form.btnQuestion14Click();
+    QPlainTextEdit* box = desk.form.redPurchases;
+    const auto columnOf = [box](int line, const QString& text, int occurrence) {
+        const QTextBlock block = box->document()->findBlockByNumber(line);
+        qsizetype at = -1;
+        for (int i = 0; i <= occurrence; ++i) {
+            at = block.text().indexOf(text, at + 1);
+        }
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + int(at));
+        return std::pair{box->cursorRect(cursor).left(), box->cursorRect(cursor).top()};
+    };
+    const int discountX = columnOf(0, "Discount", 0).first;
+    const int amountX = columnOf(9, "R 136.90", 0).first;
+    for (int line = 1; line <= 9; ++line) {
+        const QString text = kDefaultRun.at(line);
+        const qsizetype firstTab = text.indexOf('\t');
+        const QString discount =
+            text.mid(firstTab + 1, text.indexOf('\t', firstTab + 1) - firstTab - 1);
+        const QString amount = text.mid(text.lastIndexOf('\t') + 1);
+        QCOMPARE(columnOf(line, discount, 0).first, discountX);
+        const auto [x, y] = columnOf(line, amount, text.count(amount) - 1);
+        QCOMPARE(x, amountX);
+        // Each row stays on one line of the box.
+        QCOMPARE(columnOf(line, QString::number(line), 0).second, y);
+    }
+}
+
+void ActionsTest::realDialogs() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    QStringList seen;
+    const auto check = [&seen](QWidget* modal, const QString& caption, const QString& prompt,
+                               const QString& defaultText) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>();
+        QVERIFY(edit != nullptr);
+        QCOMPARE(dialog->windowTitle(), caption);
+        QCOMPARE(dialog->labelText(), prompt);
+        QCOMPARE(edit->text(), defaultText);
+        QCOMPARE(edit->selectedText(), defaultText);
+        QCOMPARE(edit->maxLength(), 255);
+        seen << caption;
+    };
+    // Price: typed over the selected default, then Enter.
+    OnNextModal([&](QWidget* modal) {
+        check(modal, "Price per unit", "Please type unit price: ", "18.50");
+        QTest::keyClicks(modal->focusWidget(), "10");
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        // Quantity: typed, then Escape gives the default 9.
+        OnNextModal(
+            [&](QWidget* second) {
+                check(second, "Quantity", "Please type in the quantity:  ", "9");
+                QTest::keyClicks(second->focusWidget(), "4");
+                QTest::keyClick(second->focusWidget(), Qt::Key_Escape);
+                // Tendered: the Cancel button gives the default 300.
+                OnNextModal(
+                    [&](QWidget* third) {
+                        check(third, "Amount Tendered", "Enter the amount tendered", "300");
+                        QTest::keyClicks(third->focusWidget(), "5");
+                        for (QPushButton* button : third->findChildren<QPushButton*>()) {
+                            if (button->text().contains("Cancel")) {
+                                button->click();
+                            }
+                        }
+                    },
+                    second);
+            },
+            modal);
+    });
+    QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
+    Settle();
+    QCOMPARE(seen, QStringList({"Price per unit", "Quantity", "Amount Tendered"}));
+    const QStringList lines = Lines(form.redPurchases);
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.at(9), QStringLiteral("9    X     R 10.00 = R 90.00\tR 16.00\t\tR 74.00"));
+    QCOMPARE(lines.at(11), QStringLiteral("Change : \tR 226.00"));
+
+    // The close box of a prompt gives the default too; then OK on an emptied price fails.
+    OnNextModal([](QWidget* modal) {
+        modal->close();
+        OnNextModal(
+            [](QWidget* second) {
+                QTest::keyClick(second->focusWidget(), Qt::Key_Return);
+                OnNextModal(
+                    [](QWidget* third) { QTest::keyClick(third->focusWidget(), Qt::Key_Return); },
+                    second);
+            },
+            modal);
+    });
+    QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
+    Settle();
+    QCOMPARE(Lines(form.redPurchases).mid(13), kDefaultRun);
+}
+
+void ActionsTest::realDialogFailureShowsTheErrorBox() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    form.redOutput->setPlainText(QStringLiteral("before"));
+    QString message;
+    OnNextModal([&](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>();
+        QVERIFY(edit != nullptr);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClick(edit, Qt::Key_Return);
+        OnNextModal(
+            [&](QWidget* box) {
+                auto* messageBox = qobject_cast<QMessageBox*>(box);
+                QVERIFY(messageBox != nullptr);
+                message = messageBox->text();
+                QTest::keyClick(messageBox, Qt::Key_Return);
+            },
+            modal);
+    });
+    QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
+    Settle();
+    QCOMPARE(message, QStringLiteral("'' is not a valid floating point value."));
+    QVERIFY(form.redOutput->toPlainText().isEmpty());
+    QVERIFY(form.redPurchases->toPlainText().isEmpty());
+}
+
+ATHLETEDESK_TEST_MAIN(ActionsTest)
+#include "ActionsTest.moc"

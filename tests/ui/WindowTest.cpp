@@ -1,0 +1,372 @@
+#include "AthleteApplication.h"
+#include "Question1Unit.h"
+#include "UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void textsFitTheirControls();
+    void tabOrder();
+    void windowFrame();
+    void resizingMovesNothing();
+    void coloursAndCursors();
+    void pictureAndIcons();
+    void clicksAreBoundToTheirHandlers();
+    void title_data();
+    void title();
+    void quitEndsTheLoop_data();
+    void quitEndsTheLoop();
+    void errorBoxShowsThePlainMessageAndTheLoopGoesOn();
+};
+
+namespace {
+
+QWidget* Control(TfrmQuestion1& form, const QString& name) {
+    return form.findChild<QWidget*>(name);
+}
+
+QString TextOf(const QWidget* widget) {
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        return group->title();
+    }
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(widget)) {
+        return box->toPlainText();
+    }
+    return {};
+}
+
+} // namespace
+
+void WindowTest::controls_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("cursor");
+
+    const int sizeAll = Qt::SizeAllCursor;
+    const int hand = Qt::PointingHandCursor;
+    const int arrow = Qt::ArrowCursor;
+    const QString window = QStringLiteral("frmQuestion1");
+    const QString background = QStringLiteral("grpBackground");
+    // Drawing order is creation order: these rows are in that order.
+    QTest::newRow("lblHeading") << "QLabel" << window << QRect(236, 4, 461, 32)
+                                << "Heading ...<Q1.1.>" << 24 << true << sizeAll;
+    QTest::newRow("memBackground")
+        << "QPlainTextEdit" << window << QRect(24, 8, 205, 520) << "" << 11 << false << sizeAll;
+    QTest::newRow("grpBackground")
+        << "QGroupBox" << window << QRect(234, 37, 462, 292) << "" << 11 << false << sizeAll;
+    QTest::newRow("lblFirstName") << "QLabel" << background << QRect(15, 32, 80, 19)
+                                  << "First name:" << 16 << false << sizeAll;
+    QTest::newRow("lblSurname") << "QLabel" << background << QRect(15, 64, 69, 19)
+                                << "Surname:" << 16 << false << sizeAll;
+    QTest::newRow("lblID") << "QLabel" << background << QRect(15, 96, 23, 19) << "ID:" << 16
+                           << false << sizeAll;
+    QTest::newRow("edtFirstName") << "QLineEdit" << background << QRect(184, 32, 273, 27)
+                                  << "Ezivo Pamura " << 16 << false << hand;
+    QTest::newRow("edtSurname") << "QLineEdit" << background << QRect(184, 64, 273, 27) << "Qwelo"
+                                << 16 << false << hand;
+    QTest::newRow("edtID") << "QLineEdit" << background << QRect(184, 96, 273, 27)
+                           << "9904123456081" << 16 << false << hand;
+    QTest::newRow("memNameTag") << "QPlainTextEdit" << background << QRect(11, 136, 445, 145) << ""
+                                << 11 << false << sizeAll;
+    QTest::newRow("grbOutput") << "QGroupBox" << background << QRect(18, 138, 439, 135)
+                               << "Name Tag" << 16 << true << arrow;
+    QTest::newRow("redOutput") << "QPlainTextEdit"
+                               << "grbOutput" << QRect(8, 24, 417, 97) << "" << 11 << false
+                               << arrow;
+    QTest::newRow("btnQuestion11") << "QPushButton" << window << QRect(40, 154, 153, 33)
+                                   << "Question 1.1" << 16 << true << hand;
+    QTest::newRow("btnQuestion12") << "QPushButton" << window << QRect(40, 210, 153, 33)
+                                   << "Question 1.2" << 16 << true << hand;
+    QTest::newRow("btnQuestion13") << "QPushButton" << window << QRect(40, 266, 153, 33)
+                                   << "Question 1.3" << 16 << true << hand;
+    QTest::newRow("btnQuestion14") << "QPushButton" << window << QRect(40, 322, 153, 33)
+                                   << "Question 1.4" << 16 << true << hand;
+    QTest::newRow("pnlImage") << "QFrame" << window << QRect(64, 12, 113, 97) << "" << 11 << false
+                              << arrow;
+    QTest::newRow("imgAthlete") << "QLabel"
+                                << "pnlImage" << QRect(2, 2, 109, 93) << "" << 11 << false << arrow;
+    QTest::newRow("btnClose") << "QPushButton" << window << QRect(40, 384, 153, 33) << "&Quit" << 16
+                              << true << arrow;
+    QTest::newRow("redOut") << "QPlainTextEdit" << window << QRect(248, 336, 441, 193) << "" << 11
+                            << false << arrow;
+    QTest::newRow("grpPurchases") << "QGroupBox" << window << QRect(256, 344, 425, 185)
+                                  << "Purchases" << 15 << true << arrow;
+    QTest::newRow("redPurchases") << "QPlainTextEdit"
+                                  << "grpPurchases" << QRect(8, 24, 409, 153) << "" << 12 << true
+                                  << arrow;
+}
+
+void WindowTest::controls() {
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(int, cursor);
+
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    QWidget* control = Control(form, QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control != nullptr);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
+    QCOMPARE(control->parentWidget()->objectName(), parentName);
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (qobject_cast<QLabel*>(control) != nullptr && control->objectName() != "lblHeading" &&
+        control->objectName() != "imgAthlete") {
+        // Labels fit their text: at least the described size, more in a wider font.
+        QVERIFY(control->width() >= geometry.width());
+        QVERIFY(control->height() >= geometry.height());
+    } else {
+        QCOMPARE(control->size(), geometry.size());
+    }
+    QCOMPARE(TextOf(control), text);
+    QCOMPARE(control->font().pixelSize(), pixelSize);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(int(control->cursor().shape()), cursor);
+}
+
+void WindowTest::textsFitTheirControls() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+        }
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+    }
+    for (QGroupBox* group : form.findChildren<QGroupBox*>()) {
+        QVERIFY2(group->minimumSizeHint().width() <= group->width(),
+                 qPrintable(group->objectName()));
+    }
+    form.btnQuestion11Click();
+    QVERIFY(form.lblHeading->sizeHint().width() <= form.lblHeading->width());
+}
+
+void WindowTest::tabOrder() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    QStringList order;
+    QWidget* widget = form.edtFirstName;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled()) {
+            order << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != form.edtFirstName);
+    const QStringList expected = {
+        "edtFirstName",  "edtSurname",    "edtID",         "memNameTag",    "redOutput",
+        "memBackground", "btnQuestion11", "btnQuestion12", "btnQuestion13", "btnQuestion14",
+        "btnClose",      "redOut",        "redPurchases"};
+    QCOMPARE(order, expected);
+    // Tab leaves the text boxes rather than typing a TAB into them.
+    for (QPlainTextEdit* box : form.findChildren<QPlainTextEdit*>()) {
+        QVERIFY(box->tabChangesFocus());
+    }
+}
+
+void WindowTest::windowFrame() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowTitle().isEmpty());
+    QCOMPARE(form.size(), QSize(708, 536));
+    QCOMPARE(form.font().pixelSize(), 11);
+    QCOMPARE(form.cursor().shape(), Qt::SizeAllCursor);
+    QVERIFY(form.sNameTag.empty());
+    // Every control lies within the window.
+    for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+}
+
+void WindowTest::resizingMovesNothing() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    QList<QRect> before;
+    const QList<QWidget*> children = form.findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        before << child->geometry();
+    }
+    form.resize(900, 700);
+    QApplication::processEvents();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QCOMPARE(children[i]->geometry(), before[i]);
+    }
+    form.resize(400, 300);
+    QApplication::processEvents();
+    QCOMPARE(form.btnQuestion14->geometry(), QRect(40, 322, 153, 33));
+}
+
+void WindowTest::coloursAndCursors() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    const QColor hotLight(0, 102, 204);
+    QCOMPARE(form.lblHeading->palette().color(QPalette::WindowText), hotLight);
+    QCOMPARE(form.grbOutput->palette().color(QPalette::WindowText), hotLight);
+    QCOMPARE(form.grpPurchases->palette().color(QPalette::WindowText), hotLight);
+    QCOMPARE(form.redOutput->palette().color(QPalette::Text), hotLight);
+    QCOMPARE(form.grbOutput->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(form.grbOutput->autoFillBackground());
+    QCOMPARE(form.memNameTag->palette().color(QPalette::Base), QColor(255, 251, 240));
+    QCOMPARE(form.memBackground->palette().color(QPalette::Base), QColor(180, 180, 180));
+    QCOMPARE(form.redPurchases->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(form.palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Window));
+    // The backdrop boxes keep the move cursor over their text area too.
+    QCOMPARE(form.memBackground->viewport()->cursor().shape(), Qt::SizeAllCursor);
+    QCOMPARE(form.memNameTag->viewport()->cursor().shape(), Qt::SizeAllCursor);
+    QCOMPARE(form.redOutput->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+void WindowTest::pictureAndIcons() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    const QPixmap picture = form.imgAthlete->pixmap();
+    QCOMPARE(picture.size(), QSize(101, 93));
+    QVERIFY(form.imgAthlete->hasScaledContents());
+    // Black figure on light grey.
+    const QImage image = picture.toImage();
+    QVERIFY(qGray(image.pixel(2, 2)) > 190);
+    QVERIFY(qGray(image.pixel(63, 14)) < 40);
+
+    QList<QSize> sizes = form.windowIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    const QList<QSize> expected = {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
+                                   QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    QCOMPARE(sizes, expected);
+    const QColor grey = form.windowIcon().pixmap(32).toImage().pixelColor(16, 16);
+    QVERIFY(grey.red() == grey.green() || qAbs(grey.red() - grey.blue()) < 16);
+    QVERIFY(qGray(grey.rgb()) > 180);
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(QApplication::windowIcon().pixmap(32).toImage() !=
+            form.windowIcon().pixmap(32).toImage());
+}
+
+void WindowTest::clicksAreBoundToTheirHandlers() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    QTest::mouseClick(form.btnQuestion11, Qt::LeftButton);
+    Settle();
+    QCOMPARE(form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
+    QTest::mouseClick(form.btnQuestion12, Qt::LeftButton);
+    Settle();
+    QCOMPARE(form.redOutput->toPlainText(), QStringLiteral("Athlete:\tQWELO EP.\n\tFemale"));
+    QTest::mouseClick(form.btnQuestion13, Qt::LeftButton);
+    Settle();
+    QCOMPARE(Lines(form.redOutput).last(), QStringLiteral("Age group: u/15"));
+    form.SetPrompt(
+        [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
+    QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
+    Settle();
+    QCOMPARE(Lines(form.redPurchases).size(), 14);
+    QVERIFY(form.redOutput->toPlainText().isEmpty());
+}
+
+void WindowTest::title_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/athletedesk"
+                           << "athletedesk";
+    QTest::newRow("capitals") << "/opt/AthleteDesk.exe"
+                              << "Athletedesk";
+    QTest::newRow("first stop") << "C:/Desk/my.tool.v2"
+                                << "my";
+    QTest::newRow("all capitals") << "ATHLETEDESK"
+                                  << "Athletedesk";
+    QTest::newRow("folder dots") << "/home/a.b/desk"
+                                 << "desk";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void WindowTest::title() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(AthleteApplication::TitleFromExecutable(path), title);
+}
+
+void WindowTest::quitEndsTheLoop_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Alt+Q") << true;
+    QTest::newRow("close box") << false;
+}
+
+void WindowTest::quitEndsTheLoop() {
+    QFETCH(bool, byKey);
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setQuitOnLastWindowClosed(true);
+    QTimer::singleShot(0, &form, [&form, byKey] {
+        if (byKey) {
+            QTest::keyClick(&form, Qt::Key_Q, Qt::AltModifier);
+        } else {
+            form.windowHandle()->close();
+        }
+    });
+    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    const int status = QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCOMPARE(status, 0);
+    QVERIFY(!form.isVisible());
+}
+
+void WindowTest::errorBoxShowsThePlainMessageAndTheLoopGoesOn() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    form.edtID->setText(QStringLiteral("990412<b>1</b>"));
+    QString title;
+    QString text;
+    int format = -1;
+    int icon = -1;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        icon = box->icon();
+        box->accept();
+    });
+    QTest::mouseClick(form.btnQuestion12, Qt::LeftButton);
+    Settle();
+    QCOMPARE(title, QApplication::applicationName());
+    QCOMPARE(text, QStringLiteral("'<b>1' is not a valid integer value."));
+    QCOMPARE(format, int(Qt::PlainText));
+    QCOMPARE(icon, int(QMessageBox::Critical));
+    QVERIFY(form.redOutput->toPlainText().isEmpty());
+    // The window carries on.
+    QTest::mouseClick(form.btnQuestion11, Qt::LeftButton);
+    Settle();
+    QCOMPARE(form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
+}
+
+ATHLETEDESK_TEST_MAIN(WindowTest)
+#include "WindowTest.moc"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
@@ -9,26 +9,26 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 // Runs `action` on the next modal window that opens (a prompt or an error box), from the
 // event loop that window runs; gives up after a few seconds so that a test fails, not hangs.
 inline void OnNextModal(std::function<void(QWidget*)> action, QWidget* notThis = nullptr) {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    auto poll = std::make_shared<std::function<void()>>();
+    auto* timer = new QTimer(QApplication::instance());
+    timer->setInterval(10);
+    const QDeadlineTimer deadline(5000);
     QPointer<QWidget> skip = notThis;
-    *poll = [action, timer, poll, skip]() {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, deadline, skip]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != skip && modal->isVisible()) {
+        const bool found = modal != nullptr && modal != skip && modal->isVisible();
+        if (found || deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        if (found) {
             action(modal);
-            return;
         }
-        if (timer->elapsed() < 5000) {
-            QTimer::singleShot(10, *poll);
-        }
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    timer->start();
 }
 
 // The lines a box shows, one entry per line.

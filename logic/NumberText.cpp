@@ -28,16 +28,19 @@ void DropTrailingZeros(Decimal& number) {
     }
 }
 
-// The finite value's decimal expansion, correctly rounded to 18 significant digits.
-Decimal ToDecimal(double value) {
+// The finite value's significant digits: either the shortest ones that read back as the
+// same double, or its decimal expansion correctly rounded to 18 significant digits.
+Decimal ToDecimal(double value, bool fullExpansion) {
     Decimal number;
     number.negative = std::signbit(value);
     std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                      std::chars_format::scientific, kExpansionDigits - 1);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
+    char* const first = buffer.data();
+    char* const last = buffer.data() + buffer.size();
+    const std::to_chars_result result =
+        fullExpansion ? std::to_chars(first, last, std::fabs(value), std::chars_format::scientific,
+                                      kExpansionDigits - 1)
+                      : std::to_chars(first, last, std::fabs(value), std::chars_format::scientific);
+    const std::string_view text(first, static_cast<std::size_t>(result.ptr - first));
     const std::size_t e = text.find('e');
     for (char c : text.substr(0, e)) {
         if (c != '.') {
@@ -46,8 +49,8 @@ Decimal ToDecimal(double value) {
     }
     int exponent = 0;
     const std::string_view exponentText = text.substr(e + 1);
-    const char* first = exponentText.data() + (exponentText.front() == '+' ? 1 : 0);
-    std::from_chars(first, exponentText.data() + exponentText.size(), exponent);
+    const char* exponentFirst = exponentText.data() + (exponentText.front() == '+' ? 1 : 0);
+    std::from_chars(exponentFirst, exponentText.data() + exponentText.size(), exponent);
     number.point = exponent + 1;
     DropTrailingZeros(number);
     return number;
@@ -81,6 +84,22 @@ void RoundDigits(Decimal& number, int keep) {
     DropTrailingZeros(number);
 }
 
+// The value's digits rounded, a half away from zero, to the number of significant digits
+// that `keepFor` gives for the position of the decimal point. The shortest digits round the
+// same way as the 18-digit expansion unless they end in a 5 just past the kept ones: only
+// then is the expansion (0.285 is 0.284999999999999998) worked out.
+template <typename KeepFor> Decimal Rounded(double value, KeepFor keepFor) {
+    Decimal number = ToDecimal(value, false);
+    int keep = keepFor(number.point);
+    if (keep >= 0 && static_cast<std::size_t>(keep) + 1 == number.digits.size() &&
+        number.digits.back() == '5') {
+        number = ToDecimal(value, true);
+        keep = keepFor(number.point);
+    }
+    RoundDigits(number, keep);
+    return number;
+}
+
 // The digit at place `index` of the expansion (0 is the first significant digit);
 // zero outside the kept digits.
 char DigitAt(const Decimal& number, int index) {
@@ -97,18 +116,6 @@ std::string NonFiniteText(double value) {
     return value < 0 ? "-INF" : "INF";
 }
 
-std::string GroupThousands(const std::string& digits, const std::string& separator) {
-    std::string grouped;
-    const std::size_t size = digits.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        if (i > 0 && (size - i) % 3 == 0) {
-            grouped += separator;
-        }
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 constexpr std::array<std::string_view, 4> kPositivePatterns = {"$1", "1$", "$ 1", "1 $"};
 constexpr std::array<std::string_view, 16> kNegativePatterns = {
     "($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
@@ -116,15 +123,14 @@ constexpr std::array<std::string_view, 16> kNegativePatterns = {
 };
 
 std::string_view PatternAt(int pattern, bool negative) {
-    const TRegionalSettings defaults;
     if (negative) {
         if (pattern < 0 || pattern >= static_cast<int>(kNegativePatterns.size())) {
-            pattern = defaults.negativeMoneyPattern;
+            pattern = kDefaultNegativeMoneyPattern;
         }
         return kNegativePatterns[static_cast<std::size_t>(pattern)];
     }
     if (pattern < 0 || pattern >= static_cast<int>(kPositivePatterns.size())) {
-        pattern = defaults.positiveMoneyPattern;
+        pattern = kDefaultPositiveMoneyPattern;
     }
     return kPositivePatterns[static_cast<std::size_t>(pattern)];
 }
@@ -135,8 +141,7 @@ std::string GeneralNumberText(double value, int precision, const TRegionalSettin
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
-    Decimal number = ToDecimal(value);
-    RoundDigits(number, precision);
+    const Decimal number = Rounded(value, [precision](int) { return precision; });
     if (number.digits.empty()) {
         return "0";
     }
@@ -176,25 +181,28 @@ std::string MoneyText(double amount, const TRegionalSettings& settings) {
     if (!std::isfinite(amount)) {
         return NonFiniteText(amount);
     }
-    Decimal number = ToDecimal(amount);
-    RoundDigits(number, std::min(number.point + kMoneyDecimals, kMoneyDigits));
+    const Decimal number =
+        Rounded(amount, [](int point) { return std::min(point + kMoneyDecimals, kMoneyDigits); });
     if (number.point > kMoneyDigits && !number.digits.empty()) {
         return GeneralNumberText(amount, kMoneyDigits, settings);
     }
     const bool negative = number.negative && !number.digits.empty();
-    std::string integerDigits;
-    for (int i = 0; i < number.point; ++i) {
-        integerDigits += DigitAt(number, i);
+    // The number: integer digits grouped by three, the separator, two decimals.
+    std::string amountText;
+    amountText.reserve(32);
+    const int integerDigits = std::max(number.point, 1);
+    for (int i = 0; i < integerDigits; ++i) {
+        if (i > 0 && (integerDigits - i) % 3 == 0) {
+            amountText += settings.thousandSeparator;
+        }
+        amountText += number.point > 0 ? DigitAt(number, i) : '0';
     }
-    if (integerDigits.empty()) {
-        integerDigits.push_back('0');
-    }
-    std::string amountText = GroupThousands(integerDigits, settings.thousandSeparator);
     amountText += settings.decimalSeparator;
     for (int i = number.point; i < number.point + kMoneyDecimals; ++i) {
         amountText += DigitAt(number, i);
     }
     std::string text;
+    text.reserve(amountText.size() + settings.currencySymbol.size() + 4);
     for (char c : PatternAt(
              negative ? settings.negativeMoneyPattern : settings.positiveMoneyPattern, negative)) {
         if (c == '$') {

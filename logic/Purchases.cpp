@@ -44,9 +44,18 @@ std::string PurchaseTableHeading() {
 }
 
 std::string FormatPurchaseRow(const TPurchaseRow& row, const TRegionalSettings& settings) {
-    return std::to_string(row.quantity) + "    X     " + MoneyText(row.unitPrice, settings) +
-           " = " + MoneyText(row.total, settings) + "\t" + MoneyText(row.discount, settings) +
-           "\t\t" + MoneyText(row.amountDue, settings);
+    std::string line;
+    line.reserve(96);
+    line += std::to_string(row.quantity);
+    line += "    X     ";
+    line += MoneyText(row.unitPrice, settings);
+    line += " = ";
+    line += MoneyText(row.total, settings);
+    line += '\t';
+    line += MoneyText(row.discount, settings);
+    line += "\t\t";
+    line += MoneyText(row.amountDue, settings);
+    return line;
 }
 
 } // namespace athletics

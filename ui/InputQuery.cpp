@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -22,6 +23,8 @@ QString InputQuery(QWidget* parent, const QString& caption, const QString& promp
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
+    // Asking for the size builds the dialog's label, edit box and layout.
+    dialog.adjustSize();
     if (auto* label = dialog.findChild<QLabel*>()) {
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
@@ -30,11 +33,16 @@ QString InputQuery(QWidget* parent, const QString& caption, const QString& promp
         edit->setMaxLength(kMaxAnswerLength);
         edit->setText(defaultText.left(kMaxAnswerLength));
     }
+    // A fixed border: the dialog keeps the size its contents ask for.
+    if (QLayout* layout = dialog.layout()) {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
     dialog.adjustSize();
-    dialog.setFixedSize(dialog.size());
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) {
-        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+        QRect frame = dialog.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        dialog.move(frame.topLeft());
     }
     // QInputDialog selects the whole text when it is shown.
     if (dialog.exec() == QDialog::Accepted) {

@@ -126,7 +126,9 @@ void TfrmQuestion1::SetPrompt(TPrompt prompt) {
 void TfrmQuestion1::ShowCentred() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
-        move(screen->availableGeometry().center() - rect().center());
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
     }
     show();
 }

@@ -5,9 +5,11 @@
 #include "UiTestSupport.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 
@@ -316,6 +318,10 @@ void ActionsTest::realDialogs() {
         QCOMPARE(edit->text(), defaultText);
         QCOMPARE(edit->selectedText(), defaultText);
         QCOMPARE(edit->maxLength(), 255);
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QVERIFY(dialog->findChild<QLabel*>()->wordWrap());
+        const QPoint centre = dialog->screen()->availableGeometry().center();
+        QVERIFY((dialog->frameGeometry().center() - centre).manhattanLength() <= 4);
         seen << caption;
     };
     // Price: typed over the selected default, then Enter.

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -17,7 +18,9 @@ class WindowTest : public QObject {
 private slots:
     void controls_data();
     void controls();
+    void drawingOrderIsCreationOrder();
     void textsFitTheirControls();
+    void scalesWithTheDisplay();
     void tabOrder();
     void windowFrame();
     void resizingMovesNothing();
@@ -150,6 +153,25 @@ void WindowTest::controls() {
     QCOMPARE(int(control->cursor().shape()), cursor);
 }
 
+void WindowTest::drawingOrderIsCreationOrder() {
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    // Siblings are drawn in the order of their parent's children: later ones on top.
+    const auto index = [](QWidget* widget) {
+        return widget->parentWidget()->children().indexOf(widget);
+    };
+    const QList<QWidget*> windowOrder = {form.lblHeading,    form.memBackground, form.grpBackground,
+                                         form.btnQuestion11, form.btnQuestion12, form.btnQuestion13,
+                                         form.btnQuestion14, form.pnlImage,      form.btnClose,
+                                         form.redOut,        form.grpPurchases};
+    for (qsizetype i = 1; i < windowOrder.size(); ++i) {
+        QVERIFY2(index(windowOrder[i - 1]) < index(windowOrder[i]),
+                 qPrintable(windowOrder[i]->objectName()));
+    }
+    // The cream box lies under the Name Tag group, which it frames.
+    QVERIFY(index(form.memNameTag) < index(form.grbOutput));
+    QVERIFY(index(form.edtID) < index(form.memNameTag));
+}
+
 void WindowTest::textsFitTheirControls() {
     TfrmQuestion1 form{athletics::TRegionalSettings{}};
     form.show();
@@ -167,6 +189,30 @@ void WindowTest::textsFitTheirControls() {
     }
     form.btnQuestion11Click();
     QVERIFY(form.lblHeading->sizeHint().width() <= form.lblHeading->width());
+}
+
+// Run once as it is and once with QT_SCALE_FACTOR=2: places and sizes stay in
+// device-independent pixels and the whole window, text included, is drawn at the scale.
+void WindowTest::scalesWithTheDisplay() {
+    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                            : 1.0;
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.devicePixelRatioF(), scale);
+    QCOMPARE(form.grab().size(), form.size() * scale);
+    // The heading's text covers the same share of its label at any scale.
+    const QImage heading = form.lblHeading->grab().toImage();
+    QCOMPARE(heading.size(), form.lblHeading->size() * scale);
+    int inked = 0;
+    for (int y = 0; y < heading.height(); ++y) {
+        for (int x = 0; x < heading.width(); ++x) {
+            inked += qBlue(heading.pixel(x, y)) > 150 && qRed(heading.pixel(x, y)) < 100 ? 1 : 0;
+        }
+    }
+    const double share = double(inked) / (heading.width() * heading.height());
+    QVERIFY2(share > 0.05 && share < 0.4, qPrintable(QString::number(share)));
 }
 
 void WindowTest::tabOrder() {
@@ -202,6 +248,14 @@ void WindowTest::windowFrame() {
     QCOMPARE(form.font().pixelSize(), 11);
     QCOMPARE(form.cursor().shape(), Qt::SizeAllCursor);
     QVERIFY(form.sNameTag.empty());
+    form.ShowCentred();
+    const QPoint centre = form.screen()->availableGeometry().center();
+    QVERIFY2((form.frameGeometry().center() - centre).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                            .arg(form.geometry().center().x())
+                            .arg(form.geometry().center().y())
+                            .arg(centre.x())
+                            .arg(centre.y())));
     // Every control lies within the window.
     for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->objectName()));

@@ -7,6 +7,7 @@ ATHLETEDESK_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     locales fonts-dejavu-core
     xvfb xauth xdotool x11-utils
+    dpkg-dev file desktop-file-utils appstream
 )
 
 ensure_packages() {

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks what it installs, unpacks it into a scratch root and
+# starts the installed program under Xvfb.
+set -euo pipefail
+build_dir=$1
+source_dir=$2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$build_dir" && cpack -G DEB -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/*.deb)
+echo "package: $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+case "$depends" in
+    *libqt6widgets6*) ;;
+    *) echo "the package does not depend on Qt's widgets library" >&2; exit 1 ;;
+esac
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+id=org.vuzavuvaduz.AthleteDesk
+for file in usr/bin/athletedesk \
+            usr/share/applications/$id.desktop \
+            usr/share/metainfo/$id.metainfo.xml \
+            usr/share/icons/hicolor/48x48/apps/$id.png \
+            usr/share/icons/hicolor/256x256/apps/$id.png \
+            usr/share/icons/hicolor/scalable/apps/$id.svg; do
+    [ -e "$root/$file" ] || { echo "missing from the package: $file" >&2; exit 1; }
+done
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+
+"$source_dir/tests/smoke/quit-under-xvfb.sh" "$root/usr/bin/athletedesk"

@@ -1,0 +1,28 @@
+// ReadWholeNumber: a text it accepts, written back in decimal, reads as the same value; a
+// text it refuses gives the message that quotes it.
+#include "FuzzCheck.h"
+#include "NumberReading.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The message as the error box gets it: a C string, so a typed NUL ends it.
+std::string Message(const std::string& text) {
+    return std::string(("'" + text + "' is not a valid integer value").c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    try {
+        const std::int32_t value = athletics::ReadWholeNumber(text);
+        FUZZ_CHECK(athletics::ReadWholeNumber(std::to_string(value)) == value);
+        FUZZ_CHECK(!text.empty() && text.back() != ' ');
+    } catch (const athletics::ConversionError& error) {
+        FUZZ_CHECK(std::string(error.what()) == Message(text));
+    }
+    return 0;
+}

@@ -20,9 +20,12 @@ convert -size 101x93 "xc:$grey" "${figure[@]}" -strip -interlace none -quality 9
     -sampling-factor 2x2 -units PixelsPerInch -density 96 JPEG:athlete.jpg
 
 mkdir -p icons
+# The window icon: a plain light-grey square, all six sizes in one icon file.
+window_sizes=()
 for size in 16 32 48 64 128 256; do
-    convert -size "${size}x${size}" "xc:#d4d0c8" -strip "PNG32:icons/window-$size.png"
+    window_sizes+=(\( -size "${size}x${size}" "xc:#d4d0c8" \))
 done
+convert "${window_sizes[@]}" -strip icons/window.ico
 
 # The application icon: the runner in white on an orange rounded square.
 convert -size 101x101 xc:none -fill '#e8590c' -stroke none -draw "roundrectangle 0,0 100,100 18,18" \
@@ -31,3 +34,6 @@ convert -size 101x101 xc:none -fill '#e8590c' -stroke none -draw "roundrectangle
 for size in 16 32 48 64 128; do
     convert icons/athletedesk-256.png -resize "${size}x${size}" -strip "PNG32:icons/athletedesk-$size.png"
 done
+# The PNGs go to the icon theme when installed; the program carries the sizes a window
+# manager draws in one icon file (no 256, whose decoding would slow the start).
+convert icons/athletedesk-{16,32,48,64,128}.png icons/athletedesk.ico

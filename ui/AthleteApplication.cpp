@@ -5,17 +5,15 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
 
 namespace {
 
+// One icon file with all its sizes, read only when the icon is first drawn.
 QIcon ApplicationIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/athletedesk-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    return QIcon(QStringLiteral(":/icons/athletedesk.ico"));
 }
 
 } // namespace
@@ -23,7 +21,8 @@ QIcon ApplicationIcon() {
 AthleteApplication::AthleteApplication(int& argc, char** argv) : QApplication(argc, argv) {
     EnsureResources();
     setApplicationName(TitleFromExecutable(applicationFilePath()));
-    setWindowIcon(ApplicationIcon());
+    // Read once the event loop runs, so that the main window's first frame does not wait.
+    QTimer::singleShot(0, this, [] { setWindowIcon(ApplicationIcon()); });
 }
 
 QString AthleteApplication::TitleFromExecutable(const QString& path) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -31,12 +32,9 @@ std::string Text(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
 
+// One icon file with all its sizes, read only when the icon is first drawn.
 QIcon WindowIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/window-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    return QIcon(QStringLiteral(":/icons/window.ico"));
 }
 
 } // namespace
@@ -51,7 +49,6 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(WindowIcon());
     redOutput->setTabStopDistance(kNameTagTabStop);
     redPurchases->setTabStopDistance(kPurchasesTabStop);
 }
@@ -117,6 +114,17 @@ void TfrmQuestion1::QueueClicks() {
             connect(button, clicked, this, handler, Qt::QueuedConnection);
         }
     }
+}
+
+bool TfrmQuestion1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The icon is read and handed to the window manager once the first frame is on the
+    // screen: nobody looks at it before, and the start is quicker for it.
+    if (event->type() == QEvent::Paint && !iconRequested_) {
+        iconRequested_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
+    }
+    return handled;
 }
 
 void TfrmQuestion1::SetPrompt(TPrompt prompt) {

@@ -35,6 +35,9 @@ public slots:
     void btnQuestion14Click();
     void btnCloseClick();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void ApplyDescription();
     void QueueClicks();
@@ -42,4 +45,5 @@ private:
 
     athletics::TRegionalSettings settings_;
     TPrompt prompt_;
+    bool iconRequested_ = false;
 };

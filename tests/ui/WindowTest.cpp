@@ -302,6 +302,8 @@ void WindowTest::coloursAndCursors() {
 
 void WindowTest::pictureAndIcons() {
     TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QPixmap picture = form.imgAthlete->pixmap();
     QCOMPARE(picture.size(), QSize(101, 93));
     QVERIFY(form.imgAthlete->hasScaledContents());
@@ -310,6 +312,9 @@ void WindowTest::pictureAndIcons() {
     QVERIFY(qGray(image.pixel(2, 2)) > 190);
     QVERIFY(qGray(image.pixel(63, 14)) < 40);
 
+    // The icons come with the first frame.
+    QTRY_COMPARE(form.windowIcon().availableSizes().size(), 6);
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QList<QSize> sizes = form.windowIcon().availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     const QList<QSize> expected = {QSize(16, 16), QSize(32, 32),   QSize(48, 48),

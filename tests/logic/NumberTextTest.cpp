@@ -43,11 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MoneyCase{1234.5, "R 1,234.50"}, MoneyCase{0.0, "R 0.00"}, MoneyCase{18.5, "R 18.50"},
         MoneyCase{136.9, "R 136.90"}, MoneyCase{0.125, "R 0.13"}, MoneyCase{0.285, "R 0.28"},
-                      // Shortest digits end in a 5 here, but the double lies just below or
-                      // on the half: 1.00499999999999989, 2.67499999999999982, 1.125.
-                      MoneyCase{1.005, "R 1.00"}, MoneyCase{2.675, "R 2.67"},
-                      MoneyCase{1.125, "R 1.13"}, MoneyCase{-1.125, "R -1.13"},
-        MoneyCase{0.005, "R 0.01"}, MoneyCase{0.0049, "R 0.00"},
+        // Shortest digits end in a 5 here, but the double lies just below or
+        // on the half: 1.00499999999999989, 2.67499999999999982, 1.125.
+        MoneyCase{1.005, "R 1.00"}, MoneyCase{2.675, "R 2.67"}, MoneyCase{1.125, "R 1.13"},
+        MoneyCase{-1.125, "R -1.13"}, MoneyCase{0.005, "R 0.01"}, MoneyCase{0.0049, "R 0.00"},
         MoneyCase{1234567.891, "R 1,234,567.90"}, MoneyCase{12345678.5, "R 12,345,679.00"},
         MoneyCase{99999999.0, "R 99,999,999.00"}, MoneyCase{999.999, "R 1,000.00"},
         MoneyCase{-0.001, "R 0.00"}, MoneyCase{-0.0, "R 0.00"}, MoneyCase{-5.5, "R -5.50"},

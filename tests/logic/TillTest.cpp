@@ -1,9 +1,11 @@
 #include "Change.h"
+#include "DefaultTillRun.h"
 #include "NumberText.h"
 #include "Purchases.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -28,22 +30,11 @@ std::vector<std::string> TillLines(double unitPrice, std::int32_t quantity, doub
 }
 
 TEST(Till, WorksTheDefaultRunLineForLine) {
-    const std::vector<std::string> expected = {
-        "1    X     R 18.50 = R 18.50\tR 0.00\t\tR 18.50",
-        "2    X     R 18.50 = R 37.00\tR 7.40\t\tR 29.60",
-        "3    X     R 18.50 = R 55.50\tR 7.40\t\tR 48.10",
-        "4    X     R 18.50 = R 74.00\tR 14.80\t\tR 59.20",
-        "5    X     R 18.50 = R 92.50\tR 14.80\t\tR 77.70",
-        "6    X     R 18.50 = R 111.00\tR 22.20\t\tR 88.80",
-        "7    X     R 18.50 = R 129.50\tR 22.20\t\tR 107.30",
-        "8    X     R 18.50 = R 148.00\tR 29.60\t\tR 118.40",
-        "9    X     R 18.50 = R 166.50\tR 29.60\t\tR 136.90",
-        " ",
-        "Change : \tR 163.10",
-        "Rands : \t163",
-        "10c coins : \t1",
-    };
+    // The heading comes from PurchaseTableHeading; the rows and the change follow it.
+    const std::vector<std::string> expected(std::begin(kDefaultTillRun) + 1,
+                                            std::end(kDefaultTillRun));
     EXPECT_EQ(TillLines(18.50, 9, 300), expected);
+    EXPECT_EQ(PurchaseTableHeading(), kDefaultTillRun[0]);
 }
 
 TEST(Till, WorksTheTwoSmallerRuns) {

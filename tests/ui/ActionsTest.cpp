@@ -1,5 +1,6 @@
 #include "AthleteApplication.h"
 #include "ConversionError.h"
+#include "DefaultTillRun.h"
 #include "Question1Unit.h"
 #include "TillLimitError.h"
 #include "UiTestSupport.h"
@@ -38,22 +39,15 @@ public:
 
 namespace {
 
-const QStringList kDefaultRun = {
-    "Quantity   Price\t     Total\tDiscount\tAmount Due",
-    "1    X     R 18.50 = R 18.50\tR 0.00\t\tR 18.50",
-    "2    X     R 18.50 = R 37.00\tR 7.40\t\tR 29.60",
-    "3    X     R 18.50 = R 55.50\tR 7.40\t\tR 48.10",
-    "4    X     R 18.50 = R 74.00\tR 14.80\t\tR 59.20",
-    "5    X     R 18.50 = R 92.50\tR 14.80\t\tR 77.70",
-    "6    X     R 18.50 = R 111.00\tR 22.20\t\tR 88.80",
-    "7    X     R 18.50 = R 129.50\tR 22.20\t\tR 107.30",
-    "8    X     R 18.50 = R 148.00\tR 29.60\t\tR 118.40",
-    "9    X     R 18.50 = R 166.50\tR 29.60\t\tR 136.90",
-    " ",
-    "Change : \tR 163.10",
-    "Rands : \t163",
-    "10c coins : \t1",
-};
+QStringList DefaultRun() {
+    QStringList lines;
+    for (const char* line : kDefaultTillRun) {
+        lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
+const QStringList kDefaultRun = DefaultRun();
 
 const QStringList kNameTagLines = {"Athlete:\tQWELO EP.", "\tFemale"};
 
@@ -69,13 +63,11 @@ private slots:
     void ageGroupShowsTheStoredNameTagUnchanged();
     void tillWithEveryPromptCancelledWorksTheDefaultRun();
     void tillRunsAccumulateAndEmptyTheNameTagBox();
-    void failedReadingsLeaveWhatWasDone_data();
-    void failedReadingsLeaveWhatWasDone();
+    void failedTillRunsLeaveWhatWasDone_data();
+    void failedTillRunsLeaveWhatWasDone();
     void failedNameTagAndAgeGroupChangeNothing();
     void commaDecimalSeparator();
     void quantityZeroGivesTheHeadingAndTheChange();
-    void refusedRunsAddNoLine_data();
-    void refusedRunsAddNoLine();
     void typedMarkupStaysText();
     void purchaseColumnsLineUp();
     void realDialogs();
@@ -137,51 +129,67 @@ void ActionsTest::tillRunsAccumulateAndEmptyTheNameTagBox() {
     QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun + kDefaultRun);
 }
 
-void ActionsTest::failedReadingsLeaveWhatWasDone_data() {
+// Each way a till run can fail: what the click had done stays done (the Name Tag box
+// cleared, the heading and the rows in where they were added), the rest is skipped.
+void ActionsTest::failedTillRunsLeaveWhatWasDone_data() {
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<QString>("tendered");
+    QTest::addColumn<bool>("conversion");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("linesAdded");
     QTest::newRow("empty price") << ""
                                  << "9"
-                                 << "300"
-                                 << "'' is not a valid floating point value" << 0;
+                                 << "300" << true << "'' is not a valid floating point value" << 0;
     QTest::newRow("price") << "12,50"
                            << "9"
-                           << "300"
-                           << "'12,50' is not a valid floating point value" << 0;
+                           << "300" << true << "'12,50' is not a valid floating point value" << 0;
     QTest::newRow("quantity") << "18.50"
                               << "2.5"
-                              << "300"
-                              << "'2.5' is not a valid integer value" << 0;
+                              << "300" << true << "'2.5' is not a valid integer value" << 0;
     QTest::newRow("tendered") << "18.50"
                               << "9"
-                              << "R300"
-                              << "'R300' is not a valid floating point value" << 10;
+                              << "R300" << true << "'R300' is not a valid floating point value"
+                              << 10;
+    // Refused by the till: no line of the run goes in.
+    QTest::newRow("quantity over the limit")
+        << "18.50"
+        << "99999999"
+        << "300" << false << "The quantity 99999999 is more than the till can list (at most 100000)"
+        << 0;
+    QTest::newRow("price too large")
+        << "1e308"
+        << "2"
+        << "300" << false << "The amount is too large for the till" << 0;
+    QTest::newRow("tendered too large")
+        << "18.50"
+        << "1"
+        << "1e300" << false << "The amount is too large for the till" << 2;
 }
 
-void ActionsTest::failedReadingsLeaveWhatWasDone() {
+void ActionsTest::failedTillRunsLeaveWhatWasDone() {
     QFETCH(QString, price);
     QFETCH(QString, quantity);
     QFETCH(QString, tendered);
+    QFETCH(bool, conversion);
     QFETCH(QString, message);
     QFETCH(int, linesAdded);
     ScriptedDesk desk;
     desk.form.btnQuestion14Click();
     desk.form.btnQuestion12Click();
     desk.answers = {price, quantity, tendered};
-    QVERIFY_THROWS_EXCEPTION(athletics::ConversionError, desk.form.btnQuestion14Click());
     try {
-        desk.answers = {price, quantity, tendered};
         desk.form.btnQuestion14Click();
+        QFAIL("the run went through");
     } catch (const athletics::ConversionError& error) {
+        QVERIFY(conversion);
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    } catch (const athletics::TillLimitError& error) {
+        QVERIFY(!conversion);
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
     QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
-    const QStringList lines = Lines(desk.form.redPurchases);
-    QCOMPARE(lines.size(), kDefaultRun.size() + 2 * linesAdded);
-    QCOMPARE(lines.mid(kDefaultRun.size(), linesAdded), kDefaultRun.mid(0, linesAdded));
+    QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun + kDefaultRun.mid(0, linesAdded));
 }
 
 void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {
@@ -217,47 +225,6 @@ void ActionsTest::quantityZeroGivesTheHeadingAndTheChange() {
     desk.form.btnQuestion14Click();
     const QStringList expected = {kDefaultRun.first(), " ", "Change : \tR 300.00", "Rands : \t300"};
     QCOMPARE(Lines(desk.form.redPurchases), expected);
-}
-
-void ActionsTest::refusedRunsAddNoLine_data() {
-    QTest::addColumn<QString>("price");
-    QTest::addColumn<QString>("quantity");
-    QTest::addColumn<QString>("tendered");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("linesAdded");
-    QTest::newRow("quantity")
-        << "18.50"
-        << "99999999"
-        << "300"
-        << "The quantity 99999999 is more than the till can list (at most 100000)" << 0;
-    QTest::newRow("price") << "1e308"
-                           << "2"
-                           << "300"
-                           << "The amount is too large for the till" << 0;
-    QTest::newRow("tendered") << "18.50"
-                              << "1"
-                              << "1e300"
-                              << "The amount is too large for the till" << 2;
-}
-
-void ActionsTest::refusedRunsAddNoLine() {
-    QFETCH(QString, price);
-    QFETCH(QString, quantity);
-    QFETCH(QString, tendered);
-    QFETCH(QString, message);
-    QFETCH(int, linesAdded);
-    ScriptedDesk desk;
-    desk.form.btnQuestion12Click();
-    desk.answers = {price, quantity, tendered};
-    try {
-        desk.form.btnQuestion14Click();
-        QFAIL("the till took the run");
-    } catch (const athletics::TillLimitError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), message);
-    }
-    QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
-    const QString text = desk.form.redPurchases->toPlainText();
-    QCOMPARE(text.isEmpty() ? 0 : int(Lines(desk.form.redPurchases).size()), linesAdded);
 }
 
 void ActionsTest::typedMarkupStaysText() {

@@ -11,7 +11,7 @@
 
 namespace {
 
-// One icon file with all its sizes, read only when the icon is first drawn.
+// The runner on orange, in the sizes a window manager draws, in one icon file.
 QIcon ApplicationIcon() {
     return QIcon(QStringLiteral(":/icons/athletedesk.ico"));
 }

@@ -1,11 +1,12 @@
 #include "InputQuery.h"
 
+#include "Placement.h"
+
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QScreen>
 
 namespace {
 
@@ -38,12 +39,7 @@ QString InputQuery(QWidget* parent, const QString& caption, const QString& promp
         layout->setSizeConstraint(QLayout::SetFixedSize);
     }
     dialog.adjustSize();
-    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        QRect frame = dialog.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        dialog.move(frame.topLeft());
-    }
+    CentreOnScreen(dialog, parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen());
     // QInputDialog selects the whole text when it is shown.
     if (dialog.exec() == QDialog::Accepted) {
         return dialog.textValue();

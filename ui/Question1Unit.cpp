@@ -6,6 +6,7 @@
 #include "LineList.h"
 #include "NameTag.h"
 #include "NumberReading.h"
+#include "Placement.h"
 #include "Purchases.h"
 #include "Resources.h"
 #include "SystemColours.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -32,7 +32,7 @@ std::string Text(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
 
-// One icon file with all its sizes, read only when the icon is first drawn.
+// The plain grey square in all six sizes, in one icon file.
 QIcon WindowIcon() {
     return QIcon(QStringLiteral(":/icons/window.ico"));
 }
@@ -132,12 +132,7 @@ void TfrmQuestion1::SetPrompt(TPrompt prompt) {
 }
 
 void TfrmQuestion1::ShowCentred() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this, QGuiApplication::primaryScreen());
     show();
 }
 

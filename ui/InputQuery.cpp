@@ -31,8 +31,8 @@ QString InputQuery(QWidget* parent, const QString& caption, const QString& promp
         label->setTextFormat(Qt::PlainText);
     }
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        // Cuts a longer default text to the limit as well.
         edit->setMaxLength(kMaxAnswerLength);
-        edit->setText(defaultText.left(kMaxAnswerLength));
     }
     // A fixed border: the dialog keeps the size its contents ask for.
     if (QLayout* layout = dialog.layout()) {

@@ -63,20 +63,23 @@ void TfrmQuestion1::ApplyDescription() {
             font.setPixelSize(size.toInt());
             widget->setFont(font);
         }
+        // Text boxes take their colours as text on base, the others as text on window.
         const bool isEditor = qobject_cast<QAbstractScrollArea*>(widget) != nullptr ||
                               qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (const QVariant name = widget->property("fontColour"); name.isValid()) {
+        const QVariant fontColour = widget->property("fontColour");
+        const QVariant colour = widget->property("colour");
+        if (fontColour.isValid() || colour.isValid()) {
             QPalette palette = widget->palette();
-            palette.setColor(isEditor ? QPalette::Text : QPalette::WindowText,
-                             SystemColour(name.toString(), palette));
+            if (fontColour.isValid()) {
+                palette.setColor(isEditor ? QPalette::Text : QPalette::WindowText,
+                                 SystemColour(fontColour.toString(), palette));
+            }
+            if (colour.isValid()) {
+                palette.setColor(isEditor ? QPalette::Base : QPalette::Window,
+                                 SystemColour(colour.toString(), palette));
+                widget->setAutoFillBackground(!isEditor);
+            }
             widget->setPalette(palette);
-        }
-        if (const QVariant name = widget->property("colour"); name.isValid()) {
-            QPalette palette = widget->palette();
-            palette.setColor(isEditor ? QPalette::Base : QPalette::Window,
-                             SystemColour(name.toString(), palette));
-            widget->setPalette(palette);
-            widget->setAutoFillBackground(!isEditor);
         }
         // A text box's own cursor covers its text area too, which has a cursor of its own.
         if (auto* area = qobject_cast<QAbstractScrollArea*>(widget);
@@ -149,8 +152,8 @@ void TfrmQuestion1::btnQuestion11Click() {
 }
 
 void TfrmQuestion1::btnQuestion12Click() {
-    std::string tag = athletics::MakeNameTag(Text(edtFirstName), Text(edtSurname), Text(edtID));
-    sNameTag = std::move(tag);
+    // A failed reading throws before the assignment, so sNameTag keeps the last good tag.
+    sNameTag = athletics::MakeNameTag(Text(edtFirstName), Text(edtSurname), Text(edtID));
     AppendLines(*redOutput, {sNameTag});
 }
 

@@ -20,8 +20,32 @@ struct TRegionalSettings {
     int negativeMoneyPattern = kDefaultNegativeMoneyPattern;
 };
 
-// Reads the settings of the process's current locale (after setlocale(LC_ALL, "")).
-// A locale without a currency symbol, such as C or POSIX, gives the defaults.
+// What a platform's regional settings hold, as the platform gives them (UTF-8), before they
+// are checked. The patterns are in the numbering above; -1 when the platform has none.
+struct TPlatformRegionalValues {
+    std::string decimalSeparator;          // the number decimal separator
+    std::string thousandSeparator;         // the number thousands separator
+    std::string monetaryThousandSeparator; // the money one, used where the number one is empty
+    std::string currencySymbol;
+    int positiveMoneyPattern = -1;
+    int negativeMoneyPattern = -1;
+};
+
+// The settings the desk works with, the same rules on every platform:
+// - the decimal separator as given ("." when there is none);
+// - the thousands separator: the number one, else the money one; where both are empty or
+//   the chosen one equals the decimal separator, "," ("." when the decimal one is ",");
+// - the currency symbol and both patterns from the money settings alone; no currency symbol
+//   gives the rand's symbol and patterns, a pattern outside its table the default one.
+TRegionalSettings MapRegionalSettings(const TPlatformRegionalValues& values);
+
+// POSIX's money layout (struct lconv's p_cs_precedes and p_sep_by_space; n_sign_posn,
+// n_cs_precedes and n_sep_by_space) in the pattern numbering above; -1 outside the tables.
+int PosixPositiveMoneyPattern(int csPrecedes, int sepBySpace);
+int PosixNegativeMoneyPattern(int signPosition, int csPrecedes, int sepBySpace);
+
+// Reads the user's regional settings from the platform: on POSIX from the process's
+// current locale (after setlocale(LC_ALL, "")), on Windows from the user's Region settings.
 TRegionalSettings ReadRegionalSettings();
 
 } // namespace athletics

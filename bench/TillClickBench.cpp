@@ -2,7 +2,7 @@
 // long the operator waits after each answer until the box holds the lines, beside the time
 // to insert the same prepared text into a bare QPlainTextEdit, and the peak memory.
 #include "AthleteApplication.h"
-#include "LineList.h"
+#include "AppendLines.h"
 #include "Purchases.h"
 #include "Question1Unit.h"
 
@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         changeTimes.push_back(clock.nsecsElapsed() / 1e6);
         // The heading, 100000 rows, then " " and the (negative) change.
-        if (form.redPurchases->document()->blockCount() != 100003) {
+        if (form.findChild<QPlainTextEdit*>("redPurchases")->document()->blockCount() != 100003) {
             std::fprintf(stderr, "the box holds %d lines\n",
-                         form.redPurchases->document()->blockCount());
+                         form.findChild<QPlainTextEdit*>("redPurchases")->document()->blockCount());
             return 1;
         }
 

@@ -13,10 +13,12 @@ constexpr int kCenturyPivot = 14;
 
 } // namespace
 
+int BirthYear(int twoDigitYear) {
+    return twoDigitYear > kCenturyPivot ? twoDigitYear + 1900 : twoDigitYear + 2000;
+}
+
 std::string AgeGroupFromID(std::string_view identityNumber) {
-    const int yy = ReadWholeNumber(Substring(identityNumber, 1, 2));
-    const int birthYear = yy > kCenturyPivot ? yy + 1900 : yy + 2000;
-    const int age = kChampionshipYear - birthYear;
+    const int age = kChampionshipYear - BirthYear(ReadWholeNumber(Substring(identityNumber, 1, 2)));
     if (age >= 13 && age <= 15) {
         return "u/15";
     }

@@ -2,7 +2,7 @@
 # window need, only those that are missing.
 
 ATHLETEDESK_PACKAGES=(
-    cmake g++ make pkg-config
+    cmake g++ make ninja-build pkg-config
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     locales fonts-dejavu-core
@@ -39,12 +39,17 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into $1 with the remaining arguments passed to CMake.
+# The configuration to build: what a single-configuration build was set up with, or the
+# one a multi-configuration generator (Ninja Multi-Config, Visual Studio) builds.
+ATHLETEDESK_CONFIG=${ATHLETEDESK_CONFIG:-Release}
+
+# Configures and builds into $1 with the remaining arguments passed to CMake. The
+# configuration step is quiet; the build shows its progress.
 configure_and_build() {
     local build_dir=$1
     shift
-    cmake -S "$ATHLETEDESK_ROOT" -B "$build_dir" "$@"
-    cmake --build "$build_dir" -j"$(nproc)"
+    cmake -S "$ATHLETEDESK_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$ATHLETEDESK_CONFIG" "$@" >/dev/null
+    cmake --build "$build_dir" --config "$ATHLETEDESK_CONFIG" -j"$(nproc)"
 }
 
 ATHLETEDESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

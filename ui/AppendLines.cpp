@@ -1,4 +1,4 @@
-#include "LineList.h"
+#include "AppendLines.h"
 
 void AppendLines(QPlainTextEdit& box, const std::vector<std::string>& lines) {
     if (lines.empty()) {

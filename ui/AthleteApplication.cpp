@@ -1,13 +1,8 @@
 #include "AthleteApplication.h"
 
-#include "Resources.h"
-
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 #include <QTimer>
-
-#include <exception>
 
 namespace {
 
@@ -19,7 +14,6 @@ QIcon ApplicationIcon() {
 } // namespace
 
 AthleteApplication::AthleteApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    EnsureResources();
     setApplicationName(TitleFromExecutable(applicationFilePath()));
     // Read once the event loop runs, so that the main window's first frame does not wait.
     QTimer::singleShot(0, this, [] { setWindowIcon(ApplicationIcon()); });
@@ -32,20 +26,4 @@ QString AthleteApplication::TitleFromExecutable(const QString& path) {
         name.truncate(stop);
     }
     return name.left(1) + name.mid(1).toLower();
-}
-
-void AthleteApplication::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, applicationName(), message + QLatin1Char('.'),
-                    QMessageBox::Ok, activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-bool AthleteApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()));
-        return true;
-    }
 }

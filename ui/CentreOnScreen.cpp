@@ -1,4 +1,4 @@
-#include "Placement.h"
+#include "CentreOnScreen.h"
 
 #include <QScreen>
 #include <QWidget>

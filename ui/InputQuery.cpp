@@ -1,6 +1,6 @@
 #include "InputQuery.h"
 
-#include "Placement.h"
+#include "CentreOnScreen.h"
 
 #include <QGuiApplication>
 #include <QInputDialog>

@@ -1,22 +1,21 @@
 #include "Question1Unit.h"
 
 #include "AgeGroup.h"
+#include "AppendLines.h"
+#include "CentreOnScreen.h"
 #include "Change.h"
 #include "InputQuery.h"
-#include "LineList.h"
+#include "LineBreakDropper.h"
 #include "NameTag.h"
 #include "NumberReading.h"
-#include "Placement.h"
 #include "Purchases.h"
-#include "Resources.h"
 #include "SystemColours.h"
+#include "ui_Question1Unit.h"
 
-#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QTimer>
 
 namespace {
@@ -37,85 +36,95 @@ QIcon WindowIcon() {
     return QIcon(QStringLiteral(":/icons/window.ico"));
 }
 
+// Text boxes take their colours as text on base, the other controls as text on window.
+bool IsTextBox(const QWidget* widget) {
+    return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(widget) != nullptr;
+}
+
 } // namespace
 
 TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings) {
-    EnsureResources();
-    setupUi(this);
-    ApplyDescription();
-    QueueClicks();
+    : QWidget(parent), ui_(std::make_unique<Ui::TfrmQuestion1>()), settings_(settings) {
+    ui_->setupUi(this);
+    ApplyFonts();
+    ApplyColours();
+    ApplyTextAreaCursors();
+    FitLabels();
+    KeepInputsOnOneLine();
     // System menu and minimise, no maximise; the border still resizes the window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    redOutput->setTabStopDistance(kNameTagTabStop);
-    redPurchases->setTabStopDistance(kPurchasesTabStop);
+    ui_->redOutput->setTabStopDistance(kNameTagTabStop);
+    ui_->redPurchases->setTabStopDistance(kPurchasesTabStop);
 }
 
-void TfrmQuestion1::ApplyDescription() {
+TfrmQuestion1::~TfrmQuestion1() = default;
+
+// Character heights in pixels (the description's fontPixelSize), so that text scales with
+// the rest of the window.
+void TfrmQuestion1::ApplyFonts() {
     QList<QWidget*> widgets = findChildren<QWidget*>();
     widgets.prepend(this);
     for (QWidget* widget : widgets) {
-        // Character heights in pixels, so that text scales with the rest of the window.
         if (const QVariant size = widget->property("fontPixelSize"); size.isValid()) {
             QFont font = widget->font();
             font.setPixelSize(size.toInt());
             widget->setFont(font);
         }
-        // Text boxes take their colours as text on base, the others as text on window.
-        const bool isEditor = qobject_cast<QAbstractScrollArea*>(widget) != nullptr ||
-                              qobject_cast<QLineEdit*>(widget) != nullptr;
+    }
+}
+
+// The description's system colour names: fontColour for the text, colour for the ground.
+void TfrmQuestion1::ApplyColours() {
+    QList<QWidget*> widgets = findChildren<QWidget*>();
+    widgets.prepend(this);
+    for (QWidget* widget : widgets) {
         const QVariant fontColour = widget->property("fontColour");
         const QVariant colour = widget->property("colour");
-        if (fontColour.isValid() || colour.isValid()) {
-            QPalette palette = widget->palette();
-            if (fontColour.isValid()) {
-                palette.setColor(isEditor ? QPalette::Text : QPalette::WindowText,
-                                 SystemColour(fontColour.toString(), palette));
-            }
-            if (colour.isValid()) {
-                palette.setColor(isEditor ? QPalette::Base : QPalette::Window,
-                                 SystemColour(colour.toString(), palette));
-                widget->setAutoFillBackground(!isEditor);
-            }
-            widget->setPalette(palette);
+        if (!fontColour.isValid() && !colour.isValid()) {
+            continue;
         }
-        // A text box's own cursor covers its text area too, which has a cursor of its own.
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget);
-            area != nullptr && area->testAttribute(Qt::WA_SetCursor)) {
+        const bool textBox = IsTextBox(widget);
+        QPalette palette = widget->palette();
+        if (fontColour.isValid()) {
+            palette.setColor(textBox ? QPalette::Text : QPalette::WindowText,
+                             SystemColour(fontColour.toString(), palette));
+        }
+        if (colour.isValid()) {
+            palette.setColor(textBox ? QPalette::Base : QPalette::Window,
+                             SystemColour(colour.toString(), palette));
+            widget->setAutoFillBackground(!textBox);
+        }
+        widget->setPalette(palette);
+    }
+}
+
+// A text box's own cursor covers its text area too, which has a cursor of its own.
+void TfrmQuestion1::ApplyTextAreaCursors() {
+    for (auto* area : findChildren<QAbstractScrollArea*>()) {
+        if (area->testAttribute(Qt::WA_SetCursor)) {
             area->viewport()->setCursor(area->cursor());
         }
-        // Labels grow to fit their text, so no caption is cut in a wider fallback font.
-        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr &&
-                                                         !label->property("fixedSize").toBool() &&
-                                                         !label->text().isEmpty()) {
+    }
+}
+
+// Labels grow to fit their text, so that no caption is cut in a wider fallback font; the
+// heading keeps its size.
+void TfrmQuestion1::FitLabels() {
+    for (auto* label : findChildren<QLabel*>()) {
+        if (!label->property("fixedSize").toBool() && !label->text().isEmpty()) {
             label->resize(label->size().expandedTo(label->sizeHint()));
         }
     }
 }
 
-// Each click reaches its handler through the event queue, so that a failure unwinds only
-// through the event loop's dispatch to the application's error box and never through the
-// button's own code, which Qt builds without exception support. The bindings are the
-// window description's; they are only switched to queued delivery here.
-void TfrmQuestion1::QueueClicks() {
-    const QMetaObject* form = metaObject();
-    for (int index = form->methodOffset(); index < form->methodCount(); ++index) {
-        const QMetaMethod handler = form->method(index);
-        const QByteArray name = handler.name();
-        if (handler.methodType() != QMetaMethod::Slot || !name.endsWith("Click")) {
-            continue;
-        }
-        auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name.chopped(5)));
-        if (button == nullptr) {
-            continue;
-        }
-        const QMetaObject* buttonClass = button->metaObject();
-        const QMetaMethod clicked = buttonClass->method(buttonClass->indexOfSignal("clicked()"));
-        if (disconnect(button, clicked, this, handler)) {
-            connect(button, clicked, this, handler, Qt::QueuedConnection);
-        }
+// A name pasted from a spreadsheet cell comes with a line break, which would split the tag.
+void TfrmQuestion1::KeepInputsOnOneLine() {
+    auto* dropper = new TLineBreakDropper(this);
+    for (QLineEdit* edit : {ui_->edtFirstName, ui_->edtSurname, ui_->edtID}) {
+        edit->setValidator(dropper);
     }
 }
 
@@ -134,6 +143,10 @@ void TfrmQuestion1::SetPrompt(TPrompt prompt) {
     prompt_ = std::move(prompt);
 }
 
+void TfrmQuestion1::SetErrorDisplay(TErrorDisplay display) {
+    errorDisplay_ = std::move(display);
+}
+
 void TfrmQuestion1::ShowCentred() {
     CentreOnScreen(*this, QGuiApplication::primaryScreen());
     show();
@@ -148,28 +161,47 @@ QString TfrmQuestion1::Ask(const QString& caption, const QString& prompt,
 }
 
 void TfrmQuestion1::btnQuestion11Click() {
-    lblHeading->setText(QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
+    ui_->lblHeading->setText(QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
 }
 
 void TfrmQuestion1::btnQuestion12Click() {
-    // A failed reading throws before the assignment, so sNameTag keeps the last good tag.
-    sNameTag = athletics::MakeNameTag(Text(edtFirstName), Text(edtSurname), Text(edtID));
-    AppendLines(*redOutput, {sNameTag});
+    ReportingFailures([this] { MakeNameTag(); }, errorDisplay_);
 }
 
 void TfrmQuestion1::btnQuestion13Click() {
-    const std::string group = athletics::AgeGroupFromID(Text(edtID));
-    redOutput->clear();
-    AppendLines(*redOutput, {sNameTag, "Age group: " + group});
+    ReportingFailures([this] { ShowAgeGroup(); }, errorDisplay_);
 }
 
 void TfrmQuestion1::btnQuestion14Click() {
-    redOutput->clear();
-    const double unitPrice = athletics::ReadRealNumber(
-        Ask(QStringLiteral("Price per unit"), QStringLiteral("Please type unit price: "),
-            QStringLiteral("18.50"))
-            .toStdString(),
-        settings_);
+    ReportingFailures([this] { RunTill(); }, errorDisplay_);
+}
+
+void TfrmQuestion1::btnCloseClick() {
+    close();
+}
+
+void TfrmQuestion1::MakeNameTag() {
+    // A failed reading throws before the assignment, so sNameTag keeps the last good tag.
+    sNameTag =
+        athletics::MakeNameTag(Text(ui_->edtFirstName), Text(ui_->edtSurname), Text(ui_->edtID));
+    AppendLines(*ui_->redOutput, {sNameTag});
+}
+
+void TfrmQuestion1::ShowAgeGroup() {
+    const std::string group = athletics::AgeGroupFromID(Text(ui_->edtID));
+    ui_->redOutput->clear();
+    AppendLines(*ui_->redOutput, {sNameTag, "Age group: " + group});
+}
+
+void TfrmQuestion1::RunTill() {
+    ui_->redOutput->clear();
+    // The default price in the regional decimal separator, so that it reads back.
+    const QString defaultPrice = QString::fromStdString("18" + settings_.decimalSeparator + "50");
+    const double unitPrice =
+        athletics::ReadRealNumber(Ask(QStringLiteral("Price per unit"),
+                                      QStringLiteral("Please type unit price: "), defaultPrice)
+                                      .toStdString(),
+                                  settings_);
     const std::int32_t quantity = athletics::ReadWholeNumber(
         Ask(QStringLiteral("Quantity"), QStringLiteral("Please type in the quantity:  "),
             QStringLiteral("9"))
@@ -183,17 +215,13 @@ void TfrmQuestion1::btnQuestion14Click() {
     for (const athletics::TPurchaseRow& row : table.rows) {
         lines.push_back(athletics::FormatPurchaseRow(row, settings_));
     }
-    AppendLines(*redPurchases, lines);
+    AppendLines(*ui_->redPurchases, lines);
     const double tendered = athletics::ReadRealNumber(
         Ask(QStringLiteral("Amount Tendered"), QStringLiteral("Enter the amount tendered"),
             QStringLiteral("300"))
             .toStdString(),
         settings_);
     AppendLines(
-        *redPurchases,
+        *ui_->redPurchases,
         athletics::ChangeLines(athletics::BreakDownChange(tendered, table.amountDue), settings_));
-}
-
-void TfrmQuestion1::btnCloseClick() {
-    close();
 }

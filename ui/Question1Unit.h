@@ -1,16 +1,21 @@
 #pragma once
 
+#include "ErrorBox.h"
 #include "RegionalSettings.h"
-#include "ui_Question1Unit.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
-// The desk's one window, built from Question1Unit.ui; its controls are reachable by the
-// names the description gives them.
-class TfrmQuestion1 : public QWidget, public Ui::TfrmQuestion1 {
+namespace Ui {
+class TfrmQuestion1;
+}
+
+// The desk's one window, built from Question1Unit.ui. Its controls are private; they carry
+// the names the description gives them, by which tests find them.
+class TfrmQuestion1 : public QWidget {
     Q_OBJECT
 public:
     // Asks the operator for one text: caption, prompt, default text -> the answer.
@@ -18,9 +23,13 @@ public:
                                           const QString& defaultText)>;
 
     explicit TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidget* parent = nullptr);
+    ~TfrmQuestion1() override;
 
     // The prompts go through the modal input dialog unless another asker is set.
     void SetPrompt(TPrompt prompt);
+
+    // A failed click is shown in the error box unless another display is set.
+    void SetErrorDisplay(TErrorDisplay display);
 
     // Shows the window in the middle of its screen.
     void ShowCentred();
@@ -39,11 +48,22 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void ApplyDescription();
-    void QueueClicks();
+    // The look the description gives beyond what uic sets: character heights, colours,
+    // cursors over text areas, labels wide enough for their text.
+    void ApplyFonts();
+    void ApplyColours();
+    void ApplyTextAreaCursors();
+    void FitLabels();
+    void KeepInputsOnOneLine();
+
+    void MakeNameTag();
+    void ShowAgeGroup();
+    void RunTill();
     QString Ask(const QString& caption, const QString& prompt, const QString& defaultText);
 
+    std::unique_ptr<Ui::TfrmQuestion1> ui_;
     athletics::TRegionalSettings settings_;
     TPrompt prompt_;
+    TErrorDisplay errorDisplay_ = ShowErrorBox;
     bool iconRequested_ = false;
 };

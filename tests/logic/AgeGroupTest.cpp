@@ -1,6 +1,7 @@
 #include "AgeGroup.h"
 
 #include "ConversionError.h"
+#include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -39,16 +40,20 @@ INSTANTIATE_TEST_SUITE_P(
                       AgeCase{"-5", "u/19"}, AgeCase{"+1", "u/15"}, AgeCase{"$1", "u/15"},
                       AgeCase{"x9", kNotEligible}));
 
+// The pivot between the centuries: 14 is the last year of the 2000s, 15 the first of the 1900s.
+TEST(BirthYear, TurnsTheCenturyAfterFourteen) {
+    EXPECT_EQ(BirthYear(0), 2000);
+    EXPECT_EQ(BirthYear(14), 2014);
+    EXPECT_EQ(BirthYear(15), 1915);
+    EXPECT_EQ(BirthYear(99), 1999);
+    EXPECT_EQ(BirthYear(-5), 1995);
+}
+
 class AgeGroupRefuses : public ::testing::TestWithParam<AgeCase> {};
 
 TEST_P(AgeGroupRefuses, QuotingTheCharactersRead) {
-    try {
-        AgeGroupFromID(GetParam().identityNumber);
-        FAIL() << "accepted " << GetParam().identityNumber;
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "'" + GetParam().group + "' is not a valid integer value");
-    }
+    EXPECT_EQ(ThrownMessage<ConversionError>([] { AgeGroupFromID(GetParam().identityNumber); }),
+              "'" + GetParam().group + "' is not a valid integer value");
 }
 
 // Here the second field is the quoted text.

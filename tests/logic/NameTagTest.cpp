@@ -1,6 +1,7 @@
 #include "NameTag.h"
 
 #include "ConversionError.h"
+#include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -80,13 +81,8 @@ std::ostream& operator<<(std::ostream& out, const BadIdCase& c) {
 class GenderRefuses : public ::testing::TestWithParam<BadIdCase> {};
 
 TEST_P(GenderRefuses, QuotingTheCharactersRead) {
-    try {
-        GenderFromID(GetParam().identityNumber);
-        FAIL() << "accepted " << GetParam().identityNumber;
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "'" + GetParam().quoted + "' is not a valid integer value");
-    }
+    EXPECT_EQ(ThrownMessage<ConversionError>([] { GenderFromID(GetParam().identityNumber); }),
+              "'" + GetParam().quoted + "' is not a valid integer value");
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, GenderRefuses,

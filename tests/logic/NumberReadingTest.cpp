@@ -1,4 +1,5 @@
 #include "NumberReading.h"
+#include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,8 @@ class WholeNumberRefuses : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WholeNumberRefuses, QuotesTheTextRead) {
     const std::string& text = GetParam();
-    try {
-        ReadWholeNumber(text);
-        FAIL() << "accepted '" << text << "'";
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_EQ(ThrownMessage<ConversionError>([&] { ReadWholeNumber(text); }),
+              "'" + text + "' is not a valid integer value");
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, WholeNumberRefuses,
@@ -91,12 +88,8 @@ TEST_P(RealNumberRefuses, QuotesTheTextRead) {
     TRegionalSettings settings;
     settings.decimalSeparator = GetParam().decimalSeparator;
     const std::string& text = GetParam().text;
-    try {
-        ReadRealNumber(text, settings);
-        FAIL() << "accepted '" << text << "'";
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid floating point value");
-    }
+    EXPECT_EQ(ThrownMessage<ConversionError>([&] { ReadRealNumber(text, settings); }),
+              "'" + text + "' is not a valid floating point value");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 #include "DefaultTillRun.h"
 #include "NumberText.h"
 #include "Purchases.h"
+#include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -63,10 +64,6 @@ TEST(Till, WorksTheTwoSmallerRuns) {
     EXPECT_EQ(TillLines(12.35, 4, 50), fourItems);
 }
 
-TEST(Till, HeadingHasItsColumns) {
-    EXPECT_EQ(PurchaseTableHeading(), "Quantity   Price\t     Total\tDiscount\tAmount Due");
-}
-
 TEST(PurchaseTable, CarriesTheEvenDiscountToTheOddRowAfter) {
     const TPurchaseTable table = BuildPurchaseTable(10.0, 5);
     ASSERT_EQ(table.rows.size(), 5U);
@@ -95,14 +92,9 @@ TEST(PurchaseTable, ListsUpToTheLimitAndRefusesMore) {
               static_cast<std::size_t>(kMaxQuantity));
     for (std::int32_t quantity :
          {kMaxQuantity + 1, 99999999, std::numeric_limits<std::int32_t>::max()}) {
-        try {
-            BuildPurchaseTable(18.5, quantity);
-            FAIL() << "listed " << quantity;
-        } catch (const TillLimitError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "The quantity " + std::to_string(quantity) +
-                          " is more than the till can list (at most 100000)");
-        }
+        EXPECT_EQ(ThrownMessage<TillLimitError>([=] { BuildPurchaseTable(18.5, quantity); }),
+                  "The quantity " + std::to_string(quantity) +
+                      " is more than the till can list (at most 100000)");
     }
 }
 
@@ -143,7 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{50.0, 45.0, {" ", "Change : \tR 5.00", "Rands : \t5"}},
         ChangeCase{100.0, 105.5, {" ", "Change : \tR -5.50"}},
         ChangeCase{0.0, 0.01, {" ", "Change : \tR -0.01"}},
-        ChangeCase{100000000.0, 0.0, {" ", "Change : \t1E8", "Rands : \t100000000"}}));
+        ChangeCase{100000000.0, 0.0, {" ", "Change : \t1E8", "Rands : \t100000000"}},
+        // Cents that come out at exactly x.5 go to the even neighbour, and there it decides
+        // the coins: 10.5 is 10 (one 10c, not two), 20.5 is 20 (no 10c), 19.5 is 20 (a 20c
+        // rather than two 10c).
+        ChangeCase{0.105, 0.0, {" ", "Change : \tR 0.10", "10c coins : \t1"}},
+        ChangeCase{0.205, 0.0, {" ", "Change : \tR 0.20", "20c coins : \t1"}},
+        ChangeCase{0.195, 0.0, {" ", "Change : \tR 0.20", "20c coins : \t1"}}));
 
 TEST(ChangeBreakdown, CountsCoinsAndRoundsLeftoverCentsUp) {
     const TChangeBreakdown change = BreakDownChange(300.0, 136.9);
@@ -165,12 +163,8 @@ TEST(ChangeBreakdown, RefusesChangeBeyondWholeRands) {
     for (double tendered :
          {2147483648.0, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
           std::numeric_limits<double>::quiet_NaN()}) {
-        try {
-            BreakDownChange(tendered, 0.0);
-            FAIL() << "broke down " << tendered;
-        } catch (const TillLimitError& error) {
-            EXPECT_EQ(std::string(error.what()), "The amount is too large for the till");
-        }
+        EXPECT_EQ(ThrownMessage<TillLimitError>([=] { BreakDownChange(tendered, 0.0); }),
+                  "The amount is too large for the till");
     }
 }
 

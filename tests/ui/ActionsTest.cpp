@@ -1,14 +1,13 @@
 #include "AthleteApplication.h"
-#include "ConversionError.h"
 #include "DefaultTillRun.h"
-#include "Question1Unit.h"
-#include "TillLimitError.h"
 #include "UiTestSupport.h"
 
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -17,10 +16,11 @@
 #include <optional>
 
 // A window whose prompts are answered from a script; an unset answer is Cancel, which
-// gives the prompt's default. Every prompt asked is recorded.
+// gives the prompt's default. Every prompt asked, and every failure shown, is recorded.
 class ScriptedDesk {
 public:
     explicit ScriptedDesk(const athletics::TRegionalSettings& settings = {}) : form(settings) {
+        form.SetErrorDisplay([this](const QString& message) { errors << message; });
         form.SetPrompt(
             [this](const QString& caption, const QString& prompt, const QString& defaultText) {
                 asked << caption + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText;
@@ -32,9 +32,10 @@ public:
             });
     }
 
-    TfrmQuestion1 form;
+    TDeskUnderTest form;
     QList<std::optional<QString>> answers;
     QStringList asked;
+    QStringList errors;
 };
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
     void failedTillRunsLeaveWhatWasDone();
     void failedNameTagAndAgeGroupChangeNothing();
     void commaDecimalSeparator();
+    void pastedLineBreaksAreDropped();
     void quantityZeroGivesTheHeadingAndTheChange();
     void typedMarkupStaysText();
     void purchaseColumnsLineUp();
@@ -135,59 +137,52 @@ void ActionsTest::failedTillRunsLeaveWhatWasDone_data() {
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<QString>("tendered");
-    QTest::addColumn<bool>("conversion");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("linesAdded");
     QTest::newRow("empty price") << ""
                                  << "9"
-                                 << "300" << true << "'' is not a valid floating point value" << 0;
+                                 << "300"
+                                 << "'' is not a valid floating point value" << 0;
     QTest::newRow("price") << "12,50"
                            << "9"
-                           << "300" << true << "'12,50' is not a valid floating point value" << 0;
+                           << "300"
+                           << "'12,50' is not a valid floating point value" << 0;
     QTest::newRow("quantity") << "18.50"
                               << "2.5"
-                              << "300" << true << "'2.5' is not a valid integer value" << 0;
+                              << "300"
+                              << "'2.5' is not a valid integer value" << 0;
     QTest::newRow("tendered") << "18.50"
                               << "9"
-                              << "R300" << true << "'R300' is not a valid floating point value"
-                              << 10;
+                              << "R300"
+                              << "'R300' is not a valid floating point value" << 10;
     // Refused by the till: no line of the run goes in.
     QTest::newRow("quantity over the limit")
         << "18.50"
         << "99999999"
-        << "300" << false << "The quantity 99999999 is more than the till can list (at most 100000)"
-        << 0;
-    QTest::newRow("price too large")
-        << "1e308"
-        << "2"
-        << "300" << false << "The amount is too large for the till" << 0;
-    QTest::newRow("tendered too large")
-        << "18.50"
-        << "1"
-        << "1e300" << false << "The amount is too large for the till" << 2;
+        << "300"
+        << "The quantity 99999999 is more than the till can list (at most 100000)" << 0;
+    QTest::newRow("price too large") << "1e308"
+                                     << "2"
+                                     << "300"
+                                     << "The amount is too large for the till" << 0;
+    QTest::newRow("tendered too large") << "18.50"
+                                        << "1"
+                                        << "1e300"
+                                        << "The amount is too large for the till" << 2;
 }
 
 void ActionsTest::failedTillRunsLeaveWhatWasDone() {
     QFETCH(QString, price);
     QFETCH(QString, quantity);
     QFETCH(QString, tendered);
-    QFETCH(bool, conversion);
     QFETCH(QString, message);
     QFETCH(int, linesAdded);
     ScriptedDesk desk;
     desk.form.btnQuestion14Click();
     desk.form.btnQuestion12Click();
     desk.answers = {price, quantity, tendered};
-    try {
-        desk.form.btnQuestion14Click();
-        QFAIL("the run went through");
-    } catch (const athletics::ConversionError& error) {
-        QVERIFY(conversion);
-        QCOMPARE(QString::fromUtf8(error.what()), message);
-    } catch (const athletics::TillLimitError& error) {
-        QVERIFY(!conversion);
-        QCOMPARE(QString::fromUtf8(error.what()), message);
-    }
+    desk.form.btnQuestion14Click();
+    QCOMPARE(desk.errors, QStringList{message});
     QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
     QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun + kDefaultRun.mid(0, linesAdded));
 }
@@ -196,27 +191,102 @@ void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {
     ScriptedDesk desk;
     desk.form.btnQuestion12Click();
     desk.form.edtID->setText(QStringLiteral("990412"));
-    QVERIFY_THROWS_EXCEPTION(athletics::ConversionError, desk.form.btnQuestion12Click());
+    desk.form.btnQuestion12Click();
+    QCOMPARE(desk.errors, QStringList{"'' is not a valid integer value"});
     QCOMPARE(QString::fromStdString(desk.form.sNameTag),
              QStringLiteral("Athlete:\tQWELO EP.\r\tFemale"));
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
     desk.form.edtID->setText(QStringLiteral("A904123456081"));
-    QVERIFY_THROWS_EXCEPTION(athletics::ConversionError, desk.form.btnQuestion13Click());
+    desk.form.btnQuestion13Click();
+    QCOMPARE(desk.errors.last(), QStringLiteral("'A9' is not a valid integer value"));
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
 }
 
+// With a decimal comma the price prompt offers "18,50", so Enter on every default works the
+// default run; the price is then typed with a comma, and one with a point is refused.
 void ActionsTest::commaDecimalSeparator() {
     athletics::TRegionalSettings settings;
     settings.decimalSeparator = ",";
     settings.thousandSeparator = ".";
+    TDeskUnderTest form(settings);
+    form.show();
+    bool errorBox = false;
+    const auto enter = [](QWidget* prompt) {
+        QTest::keyClick(prompt->focusWidget(), Qt::Key_Return);
+    };
+    QStringList defaults;
+    OnNextModal([&](QWidget* price) {
+        defaults << price->findChild<QLineEdit*>()->text();
+        enter(price);
+        OnNextModal(
+            [&](QWidget* quantity) {
+                enter(quantity);
+                OnNextModal(
+                    [&](QWidget* tendered) {
+                        errorBox = qobject_cast<QMessageBox*>(tendered) != nullptr;
+                        enter(tendered);
+                    },
+                    quantity);
+            },
+            price);
+    });
+    QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
+    QCOMPARE(defaults, QStringList{"18,50"});
+    QVERIFY(!errorBox);
+    QStringList expected;
+    for (const QString& line : kDefaultRun) {
+        QString comma = line;
+        expected << comma.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    QCOMPARE(Lines(form.redPurchases), expected);
+
     ScriptedDesk desk(settings);
-    QVERIFY_THROWS_EXCEPTION(athletics::ConversionError, desk.form.btnQuestion14Click());
-    QVERIFY(desk.form.redPurchases->toPlainText().isEmpty());
-    desk.answers = {QStringLiteral("18,50"), std::nullopt, QStringLiteral("300")};
+    desk.answers = {QStringLiteral("12,35"), QStringLiteral("4"), QStringLiteral("50")};
     desk.form.btnQuestion14Click();
-    const QStringList lines = Lines(desk.form.redPurchases);
-    QCOMPARE(lines.at(1), QStringLiteral("1    X     R 18,50 = R 18,50\tR 0,00\t\tR 18,50"));
-    QCOMPARE(lines.at(11), QStringLiteral("Change : \tR 163,10"));
+    QCOMPARE(Lines(desk.form.redPurchases).at(4),
+             QStringLiteral("4    X     R 12,35 = R 49,40\tR 9,88\t\tR 39,52"));
+    desk.answers = {QStringLiteral("18.50")};
+    desk.form.btnQuestion14Click();
+    QCOMPARE(desk.errors, QStringList{"'18.50' is not a valid floating point value"});
+}
+
+// A name copied from a spreadsheet cell ends in a line break; pasted or dropped into a
+// one-line box it loses its CR and LF and nothing else, so the tag keeps its two lines.
+void ActionsTest::pastedLineBreaksAreDropped() {
+    ScriptedDesk desk;
+    desk.form.show();
+    QLineEdit* surname = desk.form.edtSurname;
+    surname->clear();
+    QApplication::clipboard()->setText(QStringLiteral("Qwelo\n"));
+    surname->setFocus();
+    QTest::keyClick(surname, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(surname->text(), QStringLiteral("Qwelo"));
+    desk.form.btnQuestion12Click();
+    QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
+
+    // A break in the middle, CR LF, goes as well; the cursor stays after what was pasted.
+    surname->setText(QStringLiteral("<>"));
+    surname->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("Sur\r\nName \t"));
+    surname->paste();
+    QCOMPARE(surname->text(), QStringLiteral("<SurName \t>"));
+    QCOMPARE(surname->cursorPosition(), 10);
+    surname->setText(QStringLiteral("Qwelo"));
+
+    // Dropped text is taken the same way.
+    QLineEdit* id = desk.form.edtID;
+    id->clear();
+    QMimeData data;
+    data.setText(QStringLiteral("9904123456081\r\n"));
+    const QPoint inside = id->rect().center();
+    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(id, &enter);
+    QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(id, &drop);
+    QCOMPARE(id->text(), QStringLiteral("9904123456081"));
+    desk.form.btnQuestion12Click();
+    QCOMPARE(Lines(desk.form.redOutput), kNameTagLines + kNameTagLines);
+    QVERIFY(desk.errors.isEmpty());
 }
 
 void ActionsTest::quantityZeroGivesTheHeadingAndTheChange() {
@@ -271,7 +341,7 @@ void ActionsTest::purchaseColumnsLineUp() {
 }
 
 void ActionsTest::realDialogs() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     QStringList seen;
     const auto check = [&seen](QWidget* modal, const QString& caption, const QString& prompt,
@@ -318,7 +388,6 @@ void ActionsTest::realDialogs() {
             modal);
     });
     QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
-    Settle();
     QCOMPARE(seen, QStringList({"Price per unit", "Quantity", "Amount Tendered"}));
     const QStringList lines = Lines(form.redPurchases);
     QCOMPARE(lines.size(), 13);
@@ -338,12 +407,11 @@ void ActionsTest::realDialogs() {
             modal);
     });
     QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
-    Settle();
     QCOMPARE(Lines(form.redPurchases).mid(13), kDefaultRun);
 }
 
 void ActionsTest::realDialogFailureShowsTheErrorBox() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     form.redOutput->setPlainText(QStringLiteral("before"));
     QString message;
@@ -362,7 +430,6 @@ void ActionsTest::realDialogFailureShowsTheErrorBox() {
             modal);
     });
     QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
-    Settle();
     QCOMPARE(message, QStringLiteral("'' is not a valid floating point value."));
     QVERIFY(form.redOutput->toPlainText().isEmpty());
     QVERIFY(form.redPurchases->toPlainText().isEmpty());

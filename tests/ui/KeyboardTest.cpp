@@ -1,5 +1,4 @@
 #include "AthleteApplication.h"
-#include "Question1Unit.h"
 #include "UiTestSupport.h"
 
 #include <QAccessible>
@@ -42,7 +41,7 @@ void KeyboardTest::accessibleNames_data() {
 void KeyboardTest::accessibleNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     QWidget* widget = form.findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
@@ -73,7 +72,7 @@ void TypeOver(const QString& text) {
 // nothing but keys: Tab through the window, Space and Enter on buttons, Enter and Escape
 // in the prompts, Alt+Q.
 void KeyboardTest::wholeFlowByKeysOnly() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -93,13 +92,11 @@ void KeyboardTest::wholeFlowByKeysOnly() {
         QCOMPARE(FocusName(), QString::fromLatin1(next));
     }
     Press(Qt::Key_Space);
-    Settle();
     QCOMPARE(Lines(form.redOutput), QStringList({"Athlete:\tMOKOENA TL.", "\tMale"}));
 
     Press(Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("btnQuestion13"));
     Press(Qt::Key_Return);
-    Settle();
     QCOMPARE(Lines(form.redOutput).last(), QStringLiteral("Age group: u/19"));
 
     Press(Qt::Key_Tab);
@@ -121,7 +118,6 @@ void KeyboardTest::wholeFlowByKeysOnly() {
             price);
     });
     Press(Qt::Key_Space);
-    Settle();
     const QStringList lines = Lines(form.redPurchases);
     QCOMPARE(lines.size(), 13);
     QCOMPARE(lines.at(9), QStringLiteral("9    X     R 20.00 = R 180.00\tR 32.00\t\tR 148.00"));

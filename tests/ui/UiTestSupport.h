@@ -1,9 +1,16 @@
 #pragma once
 
+#include "Question1Unit.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -36,12 +43,40 @@ inline QStringList Lines(const QPlainTextEdit* box) {
     return box->toPlainText().split(QLatin1Char('\n'));
 }
 
-// Lets queued clicks and the windows they open run to their end.
-inline void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+// The window with its controls at hand, found by the names the description gives them.
+class TDeskUnderTest : public TfrmQuestion1 {
+public:
+    explicit TDeskUnderTest(const athletics::TRegionalSettings& settings = {})
+        : TfrmQuestion1(settings) {}
+
+    template <typename T> T* Find(const char* name) {
+        T* control = findChild<T*>(QString::fromLatin1(name));
+        if (control == nullptr) {
+            qFatal("the window has no %s named %s", T::staticMetaObject.className(), name);
+        }
+        return control;
     }
-}
+
+    QLabel* const lblHeading = Find<QLabel>("lblHeading");
+    QGroupBox* const grpBackground = Find<QGroupBox>("grpBackground");
+    QLineEdit* const edtFirstName = Find<QLineEdit>("edtFirstName");
+    QLineEdit* const edtSurname = Find<QLineEdit>("edtSurname");
+    QLineEdit* const edtID = Find<QLineEdit>("edtID");
+    QPlainTextEdit* const memNameTag = Find<QPlainTextEdit>("memNameTag");
+    QGroupBox* const grbOutput = Find<QGroupBox>("grbOutput");
+    QPlainTextEdit* const memBackground = Find<QPlainTextEdit>("memBackground");
+    QPushButton* const btnQuestion11 = Find<QPushButton>("btnQuestion11");
+    QPushButton* const btnQuestion12 = Find<QPushButton>("btnQuestion12");
+    QPushButton* const btnQuestion13 = Find<QPushButton>("btnQuestion13");
+    QPushButton* const btnQuestion14 = Find<QPushButton>("btnQuestion14");
+    QFrame* const pnlImage = Find<QFrame>("pnlImage");
+    QLabel* const imgAthlete = Find<QLabel>("imgAthlete");
+    QPlainTextEdit* const redOutput = Find<QPlainTextEdit>("redOutput");
+    QPushButton* const btnClose = Find<QPushButton>("btnClose");
+    QPlainTextEdit* const redOut = Find<QPlainTextEdit>("redOut");
+    QGroupBox* const grpPurchases = Find<QGroupBox>("grpPurchases");
+    QPlainTextEdit* const redPurchases = Find<QPlainTextEdit>("redPurchases");
+};
 
 // The main() of a window test: the desk's own application object, then the test object.
 #define ATHLETEDESK_TEST_MAIN(TestClass)                                                           \

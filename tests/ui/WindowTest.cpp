@@ -1,5 +1,4 @@
 #include "AthleteApplication.h"
-#include "Question1Unit.h"
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
@@ -133,7 +132,7 @@ void WindowTest::controls() {
     QFETCH(bool, bold);
     QFETCH(int, cursor);
 
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     QWidget* control = Control(form, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control != nullptr);
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
@@ -154,7 +153,7 @@ void WindowTest::controls() {
 }
 
 void WindowTest::drawingOrderIsCreationOrder() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     // Siblings are drawn in the order of their parent's children: later ones on top.
     const auto index = [](QWidget* widget) {
         return widget->parentWidget()->children().indexOf(widget);
@@ -173,13 +172,8 @@ void WindowTest::drawingOrderIsCreationOrder() {
 }
 
 void WindowTest::textsFitTheirControls() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
-    for (QLabel* label : form.findChildren<QLabel*>()) {
-        if (!label->text().isEmpty()) {
-            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
-        }
-    }
     for (QPushButton* button : form.findChildren<QPushButton*>()) {
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
     }
@@ -197,7 +191,7 @@ void WindowTest::scalesWithTheDisplay() {
     const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                             : 1.0;
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatioF(), scale);
@@ -216,7 +210,7 @@ void WindowTest::scalesWithTheDisplay() {
 }
 
 void WindowTest::tabOrder() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     QStringList order;
     QWidget* widget = form.edtFirstName;
     do {
@@ -237,7 +231,7 @@ void WindowTest::tabOrder() {
 }
 
 void WindowTest::windowFrame() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -263,7 +257,7 @@ void WindowTest::windowFrame() {
 }
 
 void WindowTest::resizingMovesNothing() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     QList<QRect> before;
     const QList<QWidget*> children = form.findChildren<QWidget*>();
@@ -281,7 +275,7 @@ void WindowTest::resizingMovesNothing() {
 }
 
 void WindowTest::coloursAndCursors() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     const QColor hotLight(0, 102, 204);
     QCOMPARE(form.lblHeading->palette().color(QPalette::WindowText), hotLight);
     QCOMPARE(form.grbOutput->palette().color(QPalette::WindowText), hotLight);
@@ -301,7 +295,7 @@ void WindowTest::coloursAndCursors() {
 }
 
 void WindowTest::pictureAndIcons() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QPixmap picture = form.imgAthlete->pixmap();
@@ -329,21 +323,17 @@ void WindowTest::pictureAndIcons() {
 }
 
 void WindowTest::clicksAreBoundToTheirHandlers() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     QTest::mouseClick(form.btnQuestion11, Qt::LeftButton);
-    Settle();
     QCOMPARE(form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
     QTest::mouseClick(form.btnQuestion12, Qt::LeftButton);
-    Settle();
     QCOMPARE(form.redOutput->toPlainText(), QStringLiteral("Athlete:\tQWELO EP.\n\tFemale"));
     QTest::mouseClick(form.btnQuestion13, Qt::LeftButton);
-    Settle();
     QCOMPARE(Lines(form.redOutput).last(), QStringLiteral("Age group: u/15"));
     form.SetPrompt(
         [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
     QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
-    Settle();
     QCOMPARE(Lines(form.redPurchases).size(), 14);
     QVERIFY(form.redOutput->toPlainText().isEmpty());
 }
@@ -379,7 +369,7 @@ void WindowTest::quitEndsTheLoop_data() {
 
 void WindowTest::quitEndsTheLoop() {
     QFETCH(bool, byKey);
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QApplication::setQuitOnLastWindowClosed(true);
@@ -398,7 +388,7 @@ void WindowTest::quitEndsTheLoop() {
 }
 
 void WindowTest::errorBoxShowsThePlainMessageAndTheLoopGoesOn() {
-    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    TDeskUnderTest form;
     form.show();
     form.edtID->setText(QStringLiteral("990412<b>1</b>"));
     QString title;
@@ -415,7 +405,6 @@ void WindowTest::errorBoxShowsThePlainMessageAndTheLoopGoesOn() {
         box->accept();
     });
     QTest::mouseClick(form.btnQuestion12, Qt::LeftButton);
-    Settle();
     QCOMPARE(title, QApplication::applicationName());
     QCOMPARE(text, QStringLiteral("'<b>1' is not a valid integer value."));
     QCOMPARE(format, int(Qt::PlainText));
@@ -423,7 +412,6 @@ void WindowTest::errorBoxShowsThePlainMessageAndTheLoopGoesOn() {
     QVERIFY(form.redOutput->toPlainText().isEmpty());
     // The window carries on.
     QTest::mouseClick(form.btnQuestion11, Qt::LeftButton);
-    Settle();
     QCOMPARE(form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// How a failed click is shown to the operator: the message, without its closing full stop.
+using TErrorDisplay = std::function<void(const QString& message)>;
+
+// The desk's error box: titled with the application's title, the message and a full stop,
+// always as plain text. It is modal; the window carries on once it is closed.
+void ShowErrorBox(const QString& message);
+
+// Runs one click's work. A std::exception from it ends the work there and its message goes
+// to `display`; what the work had done before stays done. Nothing crosses into Qt's code.
+void ReportingFailures(const std::function<void()>& work,
+                       const TErrorDisplay& display = ShowErrorBox);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 // A property that must hold for every input: on failure the fuzzer stops and keeps the input.
 #define FUZZ_CHECK(condition)                                                                      \
@@ -11,3 +12,9 @@
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)
+
+// A reading's failure message as the error box gets it, "'text' is not a valid ...": a C
+// string, so a typed NUL ends it.
+inline std::string ShownMessage(const std::string& text, const char* valueKind) {
+    return std::string(("'" + text + "' is not a valid " + valueKind).c_str());
+}

@@ -1,7 +1,8 @@
 // MoneyText over random regional settings, and the change breakdown with its lines.
 // Money text read back (symbol and separators removed) lies within half a unit of its last
 // kept digit; for a change of zero or more the rands and coins add up to the change rounded
-// to the cent, or up to 9 cents more.
+// to the cent, or up to 9 cents more, and no kind of coin comes more often than its step
+// of the breakdown allows.
 #include "Change.h"
 #include "FuzzCheck.h"
 #include "NumberText.h"
@@ -90,6 +91,21 @@ void CheckChange(double tendered, double due, const athletics::TRegionalSettings
         counted += count > 0 ? 1 : 0;
     }
     FUZZ_CHECK(lines.size() == counted);
+    // What each step can give from at most a rand of cents: two 50c only for a whole rand
+    // of cents, then at most two 20c, then at most two 10c (one when two 20c were given);
+    // below zero every count is zero or less, and leftover cents add no 10c coin.
+    if (breakdown.change >= 0) {
+        FUZZ_CHECK(breakdown.fifties >= 0 && breakdown.fifties <= 2);
+        FUZZ_CHECK(breakdown.fifties < 2 || (breakdown.twenties == 0 && breakdown.tens == 0));
+        FUZZ_CHECK(breakdown.twenties >= 0 && breakdown.twenties <= 2);
+        FUZZ_CHECK(breakdown.tens >= 0 && breakdown.tens <= 2);
+        FUZZ_CHECK(breakdown.twenties < 2 || breakdown.tens <= 1);
+    } else {
+        FUZZ_CHECK(breakdown.rands <= 0);
+        FUZZ_CHECK(breakdown.fifties <= 0 && breakdown.fifties >= -2);
+        FUZZ_CHECK(breakdown.twenties <= 0 && breakdown.twenties >= -2);
+        FUZZ_CHECK(breakdown.tens <= 0 && breakdown.tens >= -1);
+    }
     const double cents = breakdown.change * 100.0;
     // Half a cent either way is the rounding's own business.
     if (breakdown.change < 0 || std::fabs(cents - std::floor(cents) - 0.5) < 1e-3) {

@@ -10,15 +10,6 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-// The message as the error box gets it: a C string, so a typed NUL ends it.
-std::string Message(const std::string& text) {
-    return std::string(("'" + text + "' is not a valid floating point value").c_str());
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return 0;
@@ -31,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         value = athletics::ReadRealNumber(text, settings);
     } catch (const athletics::ConversionError& error) {
-        FUZZ_CHECK(std::string(error.what()) == Message(text));
+        FUZZ_CHECK(std::string(error.what()) == ShownMessage(text, "floating point value"));
         return 0;
     }
     FUZZ_CHECK(std::isfinite(value));

@@ -6,15 +6,6 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
-// The message as the error box gets it: a C string, so a typed NUL ends it.
-std::string Message(const std::string& text) {
-    return std::string(("'" + text + "' is not a valid integer value").c_str());
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
@@ -22,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(athletics::ReadWholeNumber(std::to_string(value)) == value);
         FUZZ_CHECK(!text.empty() && text.back() != ' ');
     } catch (const athletics::ConversionError& error) {
-        FUZZ_CHECK(std::string(error.what()) == Message(text));
+        FUZZ_CHECK(std::string(error.what()) == ShownMessage(text, "integer value"));
     }
     return 0;
 }

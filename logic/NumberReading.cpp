@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace athletics {
@@ -59,92 +60,123 @@ std::int32_t ReadWholeNumber(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-double ReadRealNumber(std::string_view text, const TRegionalSettings& settings) {
-    std::string_view rest = text;
-    while (!rest.empty() && rest.front() == ' ') {
-        rest.remove_prefix(1);
+namespace {
+
+// A real number rewritten in the one form from_chars knows: "-", digits, ".", "e".
+struct TPlainNumber {
+    std::string text;
+    bool negative = false;
+    // Whether a digit other than 0 came, and the power of ten of the first such digit
+    // (exponent included): enough to tell an overflow from an underflow.
+    bool nonZero = false;
+    std::int64_t leadingPower = 0;
+};
+
+std::string_view TrimSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
     }
-    while (!rest.empty() && rest.back() == ' ') {
-        rest.remove_suffix(1);
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
     }
-    // The number is rewritten in the one form from_chars knows: "-", digits, ".", "e".
-    std::string plain;
+    return text;
+}
+
+// The sign, if any.
+void TakeSign(std::string_view& rest, TPlainNumber& number) {
     if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
-        if (rest.front() == '-') {
-            plain += '-';
+        number.negative = rest.front() == '-';
+        if (number.negative) {
+            number.text += '-';
         }
         rest.remove_prefix(1);
     }
-    const std::string_view separator = settings.decimalSeparator;
+}
+
+// Digits with at most one regional separator; false when there is no digit.
+bool TakeMantissa(std::string_view& rest, std::string_view separator, TPlainNumber& number) {
     bool seenSeparator = false;
-    std::size_t mantissaDigits = 0;
-    // Where the first non-zero digit stands against the separator, to tell an overflow
-    // from an underflow when from_chars finds the value out of range.
-    std::int64_t leadingPlace = 0;
-    bool seenNonZero = false;
+    std::size_t digits = 0;
     while (!rest.empty()) {
         if (IsDigit(rest.front())) {
-            if (rest.front() != '0' && !seenNonZero) {
-                seenNonZero = true;
+            number.nonZero = number.nonZero || rest.front() != '0';
+            if (number.nonZero && !seenSeparator) {
+                ++number.leadingPower;
+            } else if (!number.nonZero && seenSeparator) {
+                --number.leadingPower;
             }
-            if (seenNonZero && !seenSeparator) {
-                ++leadingPlace;
-            } else if (!seenNonZero && seenSeparator) {
-                --leadingPlace;
-            }
-            plain += rest.front();
-            ++mantissaDigits;
+            number.text += rest.front();
+            ++digits;
             rest.remove_prefix(1);
         } else if (!seenSeparator && !separator.empty() && rest.starts_with(separator)) {
             seenSeparator = true;
-            plain += '.';
+            number.text += '.';
             rest.remove_prefix(separator.size());
         } else {
             break;
         }
     }
-    if (mantissaDigits == 0) {
-        FailReal(text);
+    return digits > 0;
+}
+
+// "E" or "e", an optional sign and digits, if an exponent comes; false when it is cut short.
+bool TakeExponent(std::string_view& rest, TPlainNumber& number) {
+    if (rest.empty() || (rest.front() != 'e' && rest.front() != 'E')) {
+        return true;
+    }
+    rest.remove_prefix(1);
+    number.text += 'e';
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
+        negative = rest.front() == '-';
+        if (negative) {
+            number.text += '-';
+        }
+        rest.remove_prefix(1);
+    }
+    if (rest.empty() || !IsDigit(rest.front())) {
+        return false;
     }
     std::int64_t exponent = 0;
-    if (!rest.empty() && (rest.front() == 'e' || rest.front() == 'E')) {
+    while (!rest.empty() && IsDigit(rest.front())) {
+        // Saturates: any exponent this large is out of range either way.
+        if (exponent < 100000000) {
+            exponent = exponent * 10 + (rest.front() - '0');
+        }
+        number.text += rest.front();
         rest.remove_prefix(1);
-        plain += 'e';
-        bool negativeExponent = false;
-        if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
-            negativeExponent = rest.front() == '-';
-            if (negativeExponent) {
-                plain += '-';
-            }
-            rest.remove_prefix(1);
-        }
-        if (rest.empty() || !IsDigit(rest.front())) {
-            FailReal(text);
-        }
-        while (!rest.empty() && IsDigit(rest.front())) {
-            // Saturates: any exponent this large is out of range either way.
-            if (exponent < 100000000) {
-                exponent = exponent * 10 + (rest.front() - '0');
-            }
-            plain += rest.front();
-            rest.remove_prefix(1);
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
     }
-    if (!rest.empty()) {
+    number.leadingPower += negative ? -exponent : exponent;
+    return true;
+}
+
+// The text in plain form, or nothing when it is not a real number.
+std::optional<TPlainNumber> Normalise(std::string_view text, std::string_view separator) {
+    std::string_view rest = TrimSpaces(text);
+    TPlainNumber number;
+    TakeSign(rest, number);
+    if (!TakeMantissa(rest, separator, number) || !TakeExponent(rest, number) || !rest.empty()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+} // namespace
+
+double ReadRealNumber(std::string_view text, const TRegionalSettings& settings) {
+    const std::optional<TPlainNumber> number = Normalise(text, settings.decimalSeparator);
+    if (!number) {
         FailReal(text);
     }
     double value = 0.0;
-    const char* const end = plain.data() + plain.size();
-    const auto [stop, error] = std::from_chars(plain.data(), end, value);
+    const char* const end = number->text.data() + number->text.size();
+    const auto [stop, error] = std::from_chars(number->text.data(), end, value);
     if (error == std::errc::result_out_of_range) {
-        if (seenNonZero && leadingPlace + exponent > 0) {
+        // Too large is refused; too small to hold reads as zero of its sign.
+        if (number->nonZero && number->leadingPower > 0) {
             FailReal(text);
         }
-        // Too small to hold: it reads as zero of its sign.
-        return plain.front() == '-' ? -0.0 : 0.0;
+        return number->negative ? -0.0 : 0.0;
     }
     if (error != std::errc() || stop != end || !std::isfinite(value)) {
         FailReal(text);

@@ -18,6 +18,13 @@ case "$depends" in
     *) echo "the package does not depend on Qt's widgets library" >&2; exit 1 ;;
 esac
 
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+echo "maintainer: $maintainer"
+case "$maintainer" in
+    *"<"*@*">") ;;
+    *) echo "the maintainer has no e-mail address" >&2; exit 1 ;;
+esac
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 id=org.vuzavuvaduz.AthleteDesk
@@ -26,9 +33,15 @@ for file in usr/bin/athletedesk \
             usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/48x48/apps/$id.png \
             usr/share/icons/hicolor/256x256/apps/$id.png \
-            usr/share/icons/hicolor/scalable/apps/$id.svg; do
+            usr/share/icons/hicolor/scalable/apps/$id.svg \
+            usr/share/doc/athletedesk/copyright; do
     [ -e "$root/$file" ] || { echo "missing from the package: $file" >&2; exit 1; }
 done
+# A release build, stripped of its symbols.
+case "$(file -b "$root/usr/bin/athletedesk")" in
+    *", stripped"*) ;;
+    *) echo "the installed program is not stripped: $(file -b "$root/usr/bin/athletedesk")" >&2; exit 1 ;;
+esac
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 

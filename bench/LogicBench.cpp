@@ -1,11 +1,14 @@
-// The till's text work: money text, one table line, and a whole 100 000-row run, beside
-// snprintf("%.2f") of the same amounts as a yardstick.
+// The till's text work: money text over fixed sets of amounts beside snprintf("%.2f") of the
+// very same amounts as a yardstick, one table line, and a whole 100 000-row table.
+// The sets: realistic (the amounts of till runs), random (any amount below a million, any
+// cents) and halfway (x.xx5, where rounding needs the most care).
 #include "NumberText.h"
 #include "Purchases.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,25 +16,57 @@ namespace {
 
 const athletics::TRegionalSettings kSettings;
 
-void BM_MoneyText(benchmark::State& state) {
-    double amount = 0.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(athletics::MoneyText(amount, kSettings));
-        amount += 18.5;
-    }
+enum AmountSet { kRealistic, kRandom, kHalfway };
+
+const std::vector<double>& Amounts(int set) {
+    static const std::vector<std::vector<double>> sets = [] {
+        std::vector<std::vector<double>> all(3);
+        for (const double price : {18.5, 12.35, 7.99, 149.95}) {
+            for (const athletics::TPurchaseRow& row :
+                 athletics::BuildPurchaseTable(price, 1024).rows) {
+                all[kRealistic].insert(all[kRealistic].end(),
+                                       {row.total, row.discount, row.amountDue});
+            }
+        }
+        std::mt19937_64 random(2014);
+        std::uniform_real_distribution<double> anyAmount(0.0, 1e6);
+        std::uniform_int_distribution<int> anyMils(0, 99999999);
+        for (int i = 0; i < 4096; ++i) {
+            all[kRandom].push_back(anyAmount(random));
+            all[kHalfway].push_back((anyMils(random) * 10 + 5) / 1000.0);
+        }
+        return all;
+    }();
+    return sets[static_cast<std::size_t>(set)];
 }
-BENCHMARK(BM_MoneyText);
+
+const char* SetName(int set) {
+    return set == kRealistic ? "realistic" : set == kRandom ? "random" : "halfway";
+}
+
+void BM_MoneyText(benchmark::State& state) {
+    const std::vector<double>& amounts = Amounts(static_cast<int>(state.range(0)));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(athletics::MoneyText(amounts[i], kSettings));
+        i = (i + 1) % amounts.size();
+    }
+    state.SetLabel(SetName(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_MoneyText)->Arg(kRealistic)->Arg(kRandom)->Arg(kHalfway);
 
 void BM_SnprintfYardstick(benchmark::State& state) {
-    double amount = 0.0;
+    const std::vector<double>& amounts = Amounts(static_cast<int>(state.range(0)));
+    std::size_t i = 0;
     char buffer[64];
     for (auto _ : state) {
-        std::snprintf(buffer, sizeof buffer, "%.2f", amount);
+        std::snprintf(buffer, sizeof buffer, "%.2f", amounts[i]);
         benchmark::DoNotOptimize(std::string(buffer));
-        amount += 18.5;
+        i = (i + 1) % amounts.size();
     }
+    state.SetLabel(SetName(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_SnprintfYardstick);
+BENCHMARK(BM_SnprintfYardstick)->Arg(kRealistic)->Arg(kRandom)->Arg(kHalfway);
 
 void BM_FormatPurchaseRow(benchmark::State& state) {
     const athletics::TPurchaseRow row{9, 18.5, 166.5, 29.6, 136.9};
@@ -43,13 +78,13 @@ BENCHMARK(BM_FormatPurchaseRow);
 
 void BM_TableOf100000Rows(benchmark::State& state) {
     for (auto _ : state) {
-        const athletics::TPurchaseTable table = athletics::BuildPurchaseTable(18.5, 100000);
-        std::vector<std::string> lines;
-        lines.reserve(table.rows.size());
-        for (const athletics::TPurchaseRow& row : table.rows) {
-            lines.push_back(athletics::FormatPurchaseRow(row, kSettings));
+        std::string text = athletics::PurchaseTableHeading();
+        for (const athletics::TPurchaseRow& row :
+             athletics::BuildPurchaseTable(18.5, 100000).rows) {
+            text += '\n';
+            text += athletics::FormatPurchaseRow(row, kSettings);
         }
-        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(text);
     }
 }
 BENCHMARK(BM_TableOf100000Rows)->Unit(benchmark::kMillisecond);
@@ -57,19 +92,18 @@ BENCHMARK(BM_TableOf100000Rows)->Unit(benchmark::kMillisecond);
 void BM_SnprintfTableOf100000Rows(benchmark::State& state) {
     char buffer[160];
     for (auto _ : state) {
-        std::vector<std::string> lines;
-        lines.reserve(100000);
+        std::string text = athletics::PurchaseTableHeading();
         double discount = 0.0;
         for (int n = 1; n <= 100000; ++n) {
             const double total = n * 18.5;
             if (n % 2 == 0) {
                 discount = total * 20 / 100;
             }
-            std::snprintf(buffer, sizeof buffer, "%d    X     R %.2f = R %.2f\tR %.2f\t\tR %.2f", n,
-                          18.5, total, discount, total - discount);
-            lines.emplace_back(buffer);
+            std::snprintf(buffer, sizeof buffer, "\n%d    X     R %.2f = R %.2f\tR %.2f\t\tR %.2f",
+                          n, 18.5, total, discount, total - discount);
+            text += buffer;
         }
-        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(text);
     }
 }
 BENCHMARK(BM_SnprintfTableOf100000Rows)->Unit(benchmark::kMillisecond);

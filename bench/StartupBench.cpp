@@ -1,38 +1,36 @@
-// Start-up: the real desk from process start to its first painted frame, beside a bare Qt
-// window (one empty QWidget) built with the same flags, alternating the two in one run.
-// Prints both medians and their ratio. Run it under a display (e.g. xvfb-run); without one
-// the children use Qt's offscreen platform.
+// Start-up: the real desk from process start to its first painted frame, against three
+// windows that any Qt program of this kind pays for: (a) a bare window of the desk's size,
+// (b) the same with one label (which starts the font system, as any window with text
+// must), (c) a plain form of the desk's 22 controls in one default font. In each round
+// the desk and each reference run in turn, in alternating order; the bench prints the
+// median time of each and, per reference, the median of the per-round ratios with their
+// quartiles.
+//
+// An X server that resets after its last client (as xvfb-run starts it) adds tens of ms to
+// every start, so the bench starts its own Xvfb with -noreset. --display uses $DISPLAY
+// instead (a desktop session does not reset). --rounds N sets the number of rounds.
+#include "BenchSupport.h"
 #include "DeskMain.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <fcntl.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <csignal>
 #include <cstring>
-#include <ctime>
-#include <string>
-#include <vector>
-
-extern char** environ;
+#include <map>
 
 namespace {
 
-constexpr int kRounds = 41;
-
-long long NowNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
-
-// Prints the time once the widget's first paint has gone to the screen, then ends the loop.
+// Prints the clock once the window's first paint has gone to the screen, then ends the loop.
 class FirstFrame : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -40,7 +38,7 @@ public:
             seen_ = true;
             // Painting and the flush to the screen finish before this timer fires.
             QTimer::singleShot(0, [] {
-                std::printf("%lld\n", NowNs());
+                std::printf("%lld\n", bench::NowNs());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -52,92 +50,179 @@ private:
     bool seen_ = false;
 };
 
-int RunBare(int argc, char** argv) {
+// The desk's 22 controls with their places and texts, in Qt's default font and colours.
+void BuildPlainForm(QWidget& window) {
+    const auto place = [](QWidget* widget, int x, int y, int w, int h) {
+        widget->setGeometry(x, y, w, h);
+        return widget;
+    };
+    place(new QLabel(QStringLiteral("Heading ...<Q1.1.>"), &window), 236, 4, 461, 32);
+    place(new QPlainTextEdit(&window), 24, 8, 205, 520);
+    auto* background = new QGroupBox(&window);
+    place(background, 234, 37, 462, 292);
+    place(new QLabel(QStringLiteral("First name:"), background), 15, 32, 80, 19);
+    place(new QLabel(QStringLiteral("Surname:"), background), 15, 64, 69, 19);
+    place(new QLabel(QStringLiteral("ID:"), background), 15, 96, 23, 19);
+    place(new QLineEdit(QStringLiteral("Ezivo Pamura "), background), 184, 32, 273, 27);
+    place(new QLineEdit(QStringLiteral("Qwelo"), background), 184, 64, 273, 27);
+    place(new QLineEdit(QStringLiteral("9904123456081"), background), 184, 96, 273, 27);
+    place(new QPlainTextEdit(background), 11, 136, 445, 145);
+    auto* nameTag = new QGroupBox(QStringLiteral("Name Tag"), background);
+    place(nameTag, 18, 138, 439, 135);
+    place(new QPlainTextEdit(nameTag), 8, 24, 417, 97);
+    for (int i = 0; i < 4; ++i) {
+        place(new QPushButton(QStringLiteral("Question 1.%1").arg(i + 1), &window), 40,
+              154 + 56 * i, 153, 33);
+    }
+    auto* panel = new QFrame(&window);
+    panel->setFrameShape(QFrame::Box);
+    place(panel, 64, 12, 113, 97);
+    place(new QLabel(panel), 2, 2, 109, 93);
+    place(new QPushButton(QStringLiteral("&Quit"), &window), 40, 384, 153, 33);
+    place(new QPlainTextEdit(&window), 248, 336, 441, 193);
+    auto* purchases = new QGroupBox(QStringLiteral("Purchases"), &window);
+    place(purchases, 256, 344, 425, 185);
+    place(new QPlainTextEdit(purchases), 8, 24, 409, 153);
+}
+
+int RunReference(int argc, char** argv, const std::string& mode) {
     QApplication application(argc, argv);
     QWidget window;
     window.resize(708, 536);
+    if (mode == "--child-label") {
+        new QLabel(QStringLiteral("VU Zavuvaduz Urivarizaruzi"), &window);
+    } else if (mode == "--child-plain") {
+        BuildPlainForm(window);
+    }
     FirstFrame firstFrame;
     window.installEventFilter(&firstFrame);
     window.show();
     return application.exec();
 }
 
-int RunChild(int argc, char** argv, const char* mode) {
-    if (std::strcmp(mode, "--bare") == 0) {
-        return RunBare(argc, argv);
+int RunChild(int argc, char** argv, const std::string& mode) {
+    if (mode != "--child-desk") {
+        return RunReference(argc, argv, mode);
     }
     FirstFrame firstFrame;
     return RunDesk(argc, argv,
                    [&firstFrame](QWidget& window) { window.installEventFilter(&firstFrame); });
 }
 
-// Starts this program in the given mode and gives the milliseconds from the spawn to the
-// child's first frame.
-double TimeChild(const char* self, const char* mode) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
+// Starts Xvfb with -noreset on a display it picks itself; gives its process id.
+pid_t StartXServer() {
+    int ends[2];
+    if (pipe(ends) != 0) {
         std::perror("pipe");
         std::exit(1);
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    char* childArgv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    // The read end may be descriptor 3 itself: closed first, then the write end put there.
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 3);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>("Xvfb"),
+                    const_cast<char*>("-displayfd"),
+                    const_cast<char*>("3"),
+                    const_cast<char*>("-noreset"),
+                    const_cast<char*>("-nolisten"),
+                    const_cast<char*>("tcp"),
+                    const_cast<char*>("-screen"),
+                    const_cast<char*>("0"),
+                    const_cast<char*>("1280x1024x24"),
+                    nullptr};
     pid_t pid = 0;
-    const long long start = NowNs();
-    if (posix_spawn(&pid, self, &actions, nullptr, childArgv, environ) != 0) {
-        std::perror("posix_spawn");
+    if (posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "Xvfb could not be started (Debian's xvfb package); or run the "
+                             "bench with --display on a display that does not reset\n");
         std::exit(1);
     }
     posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    std::string output;
-    char buffer[64];
-    ssize_t got = 0;
-    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
-        output.append(buffer, static_cast<std::size_t>(got));
+    close(ends[1]);
+    std::string display;
+    char c = 0;
+    while (read(ends[0], &c, 1) == 1 && c != '\n') {
+        display += c;
     }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
-        std::fprintf(stderr, "%s did not report a frame\n", mode);
+    close(ends[0]);
+    if (display.empty()) {
+        std::fprintf(stderr, "Xvfb gave no display number\n");
         std::exit(1);
     }
-    return (std::stoll(output) - start) / 1e6;
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    return pid;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+double FrameMs(const char* self, const char* mode) {
+    const bench::ChildRun run = bench::RunChild(self, mode);
+    return static_cast<double>(std::stoll(run.output) - run.startNs) / 1e6;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
+    if (argc > 1 && std::strncmp(argv[1], "--child-", 8) == 0) {
         return RunChild(argc, argv, argv[1]);
     }
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int rounds = 31;
+    bool ownServer = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--display") == 0) {
+            ownServer = false;
+        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: %s [--display] [--rounds N]\n", argv[0]);
+            return 2;
+        }
+    }
+    unsetenv("QT_QPA_PLATFORM");
+    pid_t server = 0;
+    if (ownServer) {
+        server = StartXServer();
+    } else if (std::getenv("DISPLAY") == nullptr) {
+        std::fprintf(stderr, "--display needs DISPLAY set\n");
+        return 2;
+    }
+
+    const char* const references[] = {"--child-bare", "--child-label", "--child-plain"};
+    const char* const names[] = {"(a) bare window", "(b) one label", "(c) plain 22 controls"};
+    // One of each first, not counted: it warms the disk cache for all.
+    FrameMs(argv[0], "--child-desk");
+    for (const char* reference : references) {
+        FrameMs(argv[0], reference);
     }
     std::vector<double> desk;
-    std::vector<double> bare;
-    // One of each first, not counted: it warms the disk cache for both.
-    TimeChild(argv[0], "--desk");
-    TimeChild(argv[0], "--bare");
-    for (int round = 0; round < kRounds; ++round) {
-        desk.push_back(TimeChild(argv[0], "--desk"));
-        bare.push_back(TimeChild(argv[0], "--bare"));
+    std::map<int, std::vector<double>> times;
+    std::map<int, std::vector<double>> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        for (int r = 0; r < 3; ++r) {
+            double deskMs = 0;
+            double referenceMs = 0;
+            if ((round + r) % 2 == 0) {
+                deskMs = FrameMs(argv[0], "--child-desk");
+                referenceMs = FrameMs(argv[0], references[r]);
+            } else {
+                referenceMs = FrameMs(argv[0], references[r]);
+                deskMs = FrameMs(argv[0], "--child-desk");
+            }
+            desk.push_back(deskMs);
+            times[r].push_back(referenceMs);
+            ratios[r].push_back(deskMs / referenceMs);
+        }
     }
-    const double deskMedian = Median(desk);
-    const double bareMedian = Median(bare);
-    std::printf("start to first frame, median of %d, platform %s\n", kRounds,
-                std::getenv("QT_QPA_PLATFORM") != nullptr ? std::getenv("QT_QPA_PLATFORM")
-                                                          : "default");
-    std::printf("  desk window:  %7.1f ms\n", deskMedian);
-    std::printf("  bare QWidget: %7.1f ms\n", bareMedian);
-    std::printf("  ratio:        %7.2f\n", deskMedian / bareMedian);
+    if (server != 0) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+
+    std::printf("start to first frame, %d rounds, %s\n", rounds,
+                ownServer ? "own Xvfb -noreset" : "the display in $DISPLAY");
+    std::printf("  %-24s %8.1f ms\n", "desk", bench::Median(desk));
+    for (int r = 0; r < 3; ++r) {
+        std::printf("  %-24s %8.1f ms   desk/reference %s\n", names[r], bench::Median(times[r]),
+                    bench::Spread(ratios[r]).c_str());
+    }
     return 0;
 }

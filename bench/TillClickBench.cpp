@@ -1,8 +1,10 @@
-// Runs "Question 1.4" with quantity 100 000 on the real window (offscreen) and prints how
-// long the operator waits after each answer until the box holds the lines, beside the time
-// to insert the same prepared text into a bare QPlainTextEdit, and the peak memory.
+// "Question 1.4" with 100 000 items on the real window (offscreen), against its floor: the
+// same lines, already made, put into a bare box set up like the desk's (size, font, tab
+// stops, scroll bars). Each side runs in a process of its own, in alternating order, so
+// that each reports its own time and peak memory. Prints the medians, and the median of
+// the per-round ratios with their quartiles. --rounds N sets the number of rounds.
 #include "AthleteApplication.h"
-#include "AppendLines.h"
+#include "BenchSupport.h"
 #include "Purchases.h"
 #include "Question1Unit.h"
 
@@ -11,86 +13,151 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
+#include <cstring>
 
 namespace {
 
-constexpr int kRuns = 9;
+constexpr int kQuantity = 100000;
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+double PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The click: from the quantity answer until the table is in the box, and from the tendered
+// answer to the end of the click.
+int RunDesk(int argc, char** argv) {
+    AthleteApplication application(argc, argv);
+    TfrmQuestion1 form{athletics::TRegionalSettings{}};
+    form.show();
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    double tableMs = 0;
+    form.SetPrompt([&](const QString& caption, const QString&, const QString& defaultText) {
+        if (caption == QLatin1String("Quantity")) {
+            clock.start();
+            return QString::number(kQuantity);
+        }
+        if (caption == QLatin1String("Amount Tendered")) {
+            QApplication::processEvents();
+            tableMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            clock.start();
+        }
+        return defaultText;
+    });
+    form.btnQuestion14Click();
+    QApplication::processEvents();
+    const double changeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    // The heading, a row per item, then " " and the change.
+    const int lines =
+        form.findChild<QPlainTextEdit*>(QStringLiteral("redPurchases"))->document()->blockCount();
+    if (lines != kQuantity + 3) {
+        std::fprintf(stderr, "the box holds %d lines\n", lines);
+        return 1;
+    }
+    std::printf("%f %f %f\n", tableMs, PeakMiB(), changeMs);
+    return 0;
+}
+
+// The floor: the heading and rows, made before the clock starts, into a bare box.
+int RunFloor(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QPlainTextEdit box;
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    box.setFont(font);
+    box.setTabStopDistance(33);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.resize(409, 153);
+    box.show();
+    QApplication::processEvents();
+    QString text;
+    {
+        const athletics::TRegionalSettings settings;
+        std::string utf8 = athletics::PurchaseTableHeading();
+        for (const athletics::TPurchaseRow& row :
+             athletics::BuildPurchaseTable(18.5, kQuantity).rows) {
+            utf8 += '\n';
+            utf8 += athletics::FormatPurchaseRow(row, settings);
+        }
+        text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    box.appendPlainText(text);
+    QApplication::processEvents();
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (box.document()->blockCount() != kQuantity + 1) {
+        std::fprintf(stderr, "the bare box holds %d lines\n", box.document()->blockCount());
+        return 1;
+    }
+    std::printf("%f %f 0\n", ms, PeakMiB());
+    return 0;
+}
+
+struct Figures {
+    double ms = 0;
+    double peakMiB = 0;
+    double changeMs = 0;
+};
+
+Figures Run(const char* self, const char* mode) {
+    const bench::ChildRun run = bench::RunChild(self, mode);
+    Figures figures;
+    if (std::sscanf(run.output.c_str(), "%lf %lf %lf", &figures.ms, &figures.peakMiB,
+                    &figures.changeMs) != 3) {
+        std::fprintf(stderr, "%s gave no figures\n", mode);
+        std::exit(1);
+    }
+    return figures;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    AthleteApplication application(argc, argv);
-    const athletics::TRegionalSettings settings;
-
-    std::vector<double> tableTimes;
-    std::vector<double> changeTimes;
-    std::vector<double> floorTimes;
-    for (int run = 0; run < kRuns; ++run) {
-        // The click: the time from the quantity answer to the tendered prompt is the table's
-        // work; from the tendered answer to the handler's end is the change's.
-        TfrmQuestion1 form(settings);
-        form.show();
-        QElapsedTimer clock;
-        form.SetPrompt([&](const QString& caption, const QString&, const QString& defaultText) {
-            if (caption == QLatin1String("Quantity")) {
-                clock.start();
-                return QStringLiteral("100000");
-            }
-            if (caption == QLatin1String("Amount Tendered")) {
-                tableTimes.push_back(clock.nsecsElapsed() / 1e6);
-                clock.start();
-            }
-            return defaultText;
-        });
-        form.btnQuestion14Click();
-        QApplication::processEvents();
-        changeTimes.push_back(clock.nsecsElapsed() / 1e6);
-        // The heading, 100000 rows, then " " and the (negative) change.
-        if (form.findChild<QPlainTextEdit*>("redPurchases")->document()->blockCount() != 100003) {
-            std::fprintf(stderr, "the box holds %d lines\n",
-                         form.findChild<QPlainTextEdit*>("redPurchases")->document()->blockCount());
-            return 1;
-        }
-
-        // The floor: the same lines, already made, into a bare box.
-        const athletics::TPurchaseTable table = athletics::BuildPurchaseTable(18.5, 100000);
-        std::vector<std::string> lines = {athletics::PurchaseTableHeading()};
-        for (const athletics::TPurchaseRow& row : table.rows) {
-            lines.push_back(athletics::FormatPurchaseRow(row, settings));
-        }
-        QString text;
-        for (const std::string& line : lines) {
-            text += QString::fromStdString(line);
-            text += QLatin1Char('\n');
-        }
-        text.chop(1);
-        QPlainTextEdit bare;
-        bare.resize(409, 153);
-        bare.show();
-        clock.start();
-        bare.appendPlainText(text);
-        QApplication::processEvents();
-        floorTimes.push_back(clock.nsecsElapsed() / 1e6);
+    if (argc > 1 && std::strcmp(argv[1], "--child-desk") == 0) {
+        return RunDesk(argc, argv);
     }
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const double table = Median(tableTimes);
-    const double floor = Median(floorTimes);
-    std::printf("Question 1.4, 100000 items, median of %d runs\n", kRuns);
-    std::printf("  quantity answer -> table in the box:   %8.1f ms\n", table);
-    std::printf("  tendered answer -> change in the box:  %8.1f ms\n", Median(changeTimes));
-    std::printf("  prepared text into a bare box (floor): %8.1f ms\n", floor);
-    std::printf("  ratio table / floor:                   %8.2f\n", table / floor);
-    std::printf("  peak memory (max RSS):                 %8.1f MiB\n", usage.ru_maxrss / 1024.0);
+    if (argc > 1 && std::strcmp(argv[1], "--child-floor") == 0) {
+        return RunFloor(argc, argv);
+    }
+    int rounds = 9;
+    if (argc == 3 && std::strcmp(argv[1], "--rounds") == 0) {
+        rounds = std::max(1, std::atoi(argv[2]));
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::vector<double> deskMs, floorMs, deskMiB, floorMiB, changeMs, timeRatios, memoryRatios;
+    for (int round = 0; round < rounds; ++round) {
+        Figures desk;
+        Figures floor;
+        if (round % 2 == 0) {
+            desk = Run(argv[0], "--child-desk");
+            floor = Run(argv[0], "--child-floor");
+        } else {
+            floor = Run(argv[0], "--child-floor");
+            desk = Run(argv[0], "--child-desk");
+        }
+        deskMs.push_back(desk.ms);
+        floorMs.push_back(floor.ms);
+        deskMiB.push_back(desk.peakMiB);
+        floorMiB.push_back(floor.peakMiB);
+        changeMs.push_back(desk.changeMs);
+        timeRatios.push_back(desk.ms / floor.ms);
+        memoryRatios.push_back(desk.peakMiB / floor.peakMiB);
+    }
+    std::printf("Question 1.4, %d items, %d rounds (offscreen)\n", kQuantity, rounds);
+    std::printf("  quantity answer -> table in the box:  %8.1f ms  %7.1f MiB peak\n",
+                bench::Median(deskMs), bench::Median(deskMiB));
+    std::printf("  the same text into a bare box:        %8.1f ms  %7.1f MiB peak\n",
+                bench::Median(floorMs), bench::Median(floorMiB));
+    std::printf("  tendered answer -> change in the box: %8.1f ms\n", bench::Median(changeMs));
+    std::printf("  desk/floor time   %s\n", bench::Spread(timeRatios).c_str());
+    std::printf("  desk/floor memory %s\n", bench::Spread(memoryRatios).c_str());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -135,6 +136,100 @@ std::string_view PatternAt(int pattern, bool negative) {
     return kPositivePatterns[static_cast<std::size_t>(pattern)];
 }
 
+// What money text shows of an amount: its sign, integer digits and two decimals.
+struct TMoneyDigits {
+    bool negative = false;
+    std::array<char, 24> integer{};
+    std::size_t integerSize = 0;
+    std::array<char, 2> decimals{'0', '0'};
+};
+
+// The number grouped by three, the separator, two decimals; the symbol placed by the pattern.
+void AppendMoney(std::string& out, const TMoneyDigits& digits, const TRegionalSettings& settings) {
+    const std::string_view pattern =
+        PatternAt(digits.negative ? settings.negativeMoneyPattern : settings.positiveMoneyPattern,
+                  digits.negative);
+    for (const char c : pattern) {
+        if (c == '$') {
+            out += settings.currencySymbol;
+        } else if (c != '1') {
+            out += c;
+        } else {
+            for (std::size_t i = 0; i < digits.integerSize; ++i) {
+                if (i > 0 && (digits.integerSize - i) % 3 == 0) {
+                    out += settings.thousandSeparator;
+                }
+                out += digits.integer[i];
+            }
+            out += settings.decimalSeparator;
+            out.append(digits.decimals.data(), digits.decimals.size());
+        }
+    }
+}
+
+// Money text from the amount's digits, rounded as the decimal expansion says; false when it
+// has more than 8 integer digits (or is not finite), which money text does not write.
+bool ExactMoneyDigits(double amount, TMoneyDigits& digits) {
+    if (!std::isfinite(amount)) {
+        return false;
+    }
+    const Decimal number =
+        Rounded(amount, [](int point) { return std::min(point + kMoneyDecimals, kMoneyDigits); });
+    if (number.point > kMoneyDigits && !number.digits.empty()) {
+        return false;
+    }
+    digits.negative = number.negative && !number.digits.empty();
+    digits.integerSize = static_cast<std::size_t>(std::max(number.point, 1));
+    for (std::size_t i = 0; i < digits.integerSize; ++i) {
+        digits.integer[i] = number.point > 0 ? DigitAt(number, static_cast<int>(i)) : '0';
+    }
+    digits.decimals = {DigitAt(number, number.point), DigitAt(number, number.point + 1)};
+    return true;
+}
+
+// The same for most amounts at a fraction of the cost: below 1e8 the amount scaled to the
+// kept digits is exact to far better than a millionth of a unit, so unless it lies that close
+// to a half, rounding it gives what rounding the decimal expansion gives. False otherwise.
+bool FastMoneyDigits(double amount, TMoneyDigits& digits) {
+    const double magnitude = std::fabs(amount);
+    if (!(magnitude < 1e8)) {
+        return false;
+    }
+    // Two decimals, but no more than 8 significant digits in all.
+    const int decimals = magnitude < 1e6 ? 2 : magnitude < 1e7 ? 1 : 0;
+    constexpr double kScales[] = {1.0, 10.0, 100.0};
+    const double scaled = magnitude * kScales[decimals];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6) {
+        return false;
+    }
+    const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1U : 0U);
+    std::uint64_t integer = units;
+    char places[2] = {'0', '0'};
+    for (int i = decimals - 1; i >= 0; --i) {
+        places[i] = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    }
+    if (integer >= 100000000U) {
+        return false;
+    }
+    digits.negative = std::signbit(amount) && units != 0;
+    const auto [end, error] = std::to_chars(digits.integer.data(),
+                                            digits.integer.data() + digits.integer.size(), integer);
+    digits.integerSize = static_cast<std::size_t>(end - digits.integer.data());
+    digits.decimals = {places[0], places[1]};
+    return true;
+}
+
+// Amounts with more than 8 integer digits, and those that are not finite.
+std::string LargeMoneyText(double amount, const TRegionalSettings& settings) {
+    if (!std::isfinite(amount)) {
+        return NonFiniteText(amount);
+    }
+    return GeneralNumberText(amount, kMoneyDigits, settings);
+}
+
 } // namespace
 
 std::string GeneralNumberText(double value, int precision, const TRegionalSettings& settings) {
@@ -178,42 +273,28 @@ std::string GeneralNumberText(double value, int precision, const TRegionalSettin
 }
 
 std::string MoneyText(double amount, const TRegionalSettings& settings) {
-    if (!std::isfinite(amount)) {
-        return NonFiniteText(amount);
-    }
-    const Decimal number =
-        Rounded(amount, [](int point) { return std::min(point + kMoneyDecimals, kMoneyDigits); });
-    if (number.point > kMoneyDigits && !number.digits.empty()) {
-        return GeneralNumberText(amount, kMoneyDigits, settings);
-    }
-    const bool negative = number.negative && !number.digits.empty();
-    // The number: integer digits grouped by three, the separator, two decimals.
-    std::string amountText;
-    amountText.reserve(32);
-    const int integerDigits = std::max(number.point, 1);
-    for (int i = 0; i < integerDigits; ++i) {
-        if (i > 0 && (integerDigits - i) % 3 == 0) {
-            amountText += settings.thousandSeparator;
-        }
-        amountText += number.point > 0 ? DigitAt(number, i) : '0';
-    }
-    amountText += settings.decimalSeparator;
-    for (int i = number.point; i < number.point + kMoneyDecimals; ++i) {
-        amountText += DigitAt(number, i);
-    }
     std::string text;
-    text.reserve(amountText.size() + settings.currencySymbol.size() + 4);
-    for (char c : PatternAt(
-             negative ? settings.negativeMoneyPattern : settings.positiveMoneyPattern, negative)) {
-        if (c == '$') {
-            text += settings.currencySymbol;
-        } else if (c == '1') {
-            text += amountText;
-        } else {
-            text += c;
-        }
-    }
+    AppendMoneyText(text, amount, settings);
     return text;
+}
+
+void AppendMoneyText(std::string& out, double amount, const TRegionalSettings& settings) {
+    TMoneyDigits digits;
+    if (FastMoneyDigits(amount, digits) || ExactMoneyDigits(amount, digits)) {
+        AppendMoney(out, digits, settings);
+    } else {
+        out += LargeMoneyText(amount, settings);
+    }
+}
+
+std::string MoneyTextFromExpansion(double amount, const TRegionalSettings& settings) {
+    TMoneyDigits digits;
+    if (ExactMoneyDigits(amount, digits)) {
+        std::string text;
+        AppendMoney(text, digits, settings);
+        return text;
+    }
+    return LargeMoneyText(amount, settings);
 }
 
 std::string CountText(double value, const TRegionalSettings& settings) {

@@ -12,6 +12,13 @@ namespace athletics {
 // written in the general number format with 8 significant digits, without a symbol.
 std::string MoneyText(double amount, const TRegionalSettings& settings);
 
+// MoneyText appended to `out`, for texts made of many amounts.
+void AppendMoneyText(std::string& out, double amount, const TRegionalSettings& settings);
+
+// MoneyText always worked out from the amount's decimal expansion, which MoneyText only does
+// where a shortcut cannot decide; both must give the same text (the fuzz target checks).
+std::string MoneyTextFromExpansion(double amount, const TRegionalSettings& settings);
+
 // A number in the general number format with up to 15 significant digits.
 std::string CountText(double value, const TRegionalSettings& settings);
 

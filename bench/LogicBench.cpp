@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -68,6 +69,35 @@ void BM_SnprintfYardstick(benchmark::State& state) {
 }
 BENCHMARK(BM_SnprintfYardstick)->Arg(kRealistic)->Arg(kRandom)->Arg(kHalfway);
 
+// Both sides over the same 4096 amounts in turn, each iteration timing one pass of each, so
+// that the machine's drift falls on both alike; the counter is their ratio.
+void BM_MoneyTextAgainstSnprintf(benchmark::State& state) {
+    const std::vector<double>& amounts = Amounts(static_cast<int>(state.range(0)));
+    double moneyNs = 0;
+    double snprintfNs = 0;
+    char buffer[64];
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (const double amount : amounts) {
+            benchmark::DoNotOptimize(athletics::MoneyText(amount, kSettings));
+        }
+        auto middle = std::chrono::steady_clock::now();
+        for (const double amount : amounts) {
+            std::snprintf(buffer, sizeof buffer, "%.2f", amount);
+            benchmark::DoNotOptimize(std::string(buffer));
+        }
+        auto end = std::chrono::steady_clock::now();
+        moneyNs += std::chrono::duration<double, std::nano>(middle - start).count();
+        snprintfNs += std::chrono::duration<double, std::nano>(end - middle).count();
+    }
+    const double calls = static_cast<double>(state.iterations() * amounts.size());
+    state.counters["MoneyText_ns"] = moneyNs / calls;
+    state.counters["snprintf_ns"] = snprintfNs / calls;
+    state.counters["ratio"] = moneyNs / snprintfNs;
+    state.SetLabel(SetName(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_MoneyTextAgainstSnprintf)->Arg(kRealistic)->Arg(kRandom)->Arg(kHalfway);
+
 void BM_FormatPurchaseRow(benchmark::State& state) {
     const athletics::TPurchaseRow row{9, 18.5, 166.5, 29.6, 136.9};
     for (auto _ : state) {
@@ -78,13 +108,8 @@ BENCHMARK(BM_FormatPurchaseRow);
 
 void BM_TableOf100000Rows(benchmark::State& state) {
     for (auto _ : state) {
-        std::string text = athletics::PurchaseTableHeading();
-        for (const athletics::TPurchaseRow& row :
-             athletics::BuildPurchaseTable(18.5, 100000).rows) {
-            text += '\n';
-            text += athletics::FormatPurchaseRow(row, kSettings);
-        }
-        benchmark::DoNotOptimize(text);
+        const athletics::TPurchaseTable table = athletics::BuildPurchaseTable(18.5, 100000);
+        benchmark::DoNotOptimize(athletics::PurchaseTableText(table, kSettings));
     }
 }
 BENCHMARK(BM_TableOf100000Rows)->Unit(benchmark::kMillisecond);

@@ -74,16 +74,17 @@ int RunFloor(int argc, char** argv) {
     box.resize(409, 153);
     box.show();
     QApplication::processEvents();
+    // Made piece by piece, so that only the text itself adds to the floor's peak memory.
     QString text;
     {
-        const athletics::TRegionalSettings settings;
-        std::string utf8 = athletics::PurchaseTableHeading();
-        for (const athletics::TPurchaseRow& row :
-             athletics::BuildPurchaseTable(18.5, kQuantity).rows) {
-            utf8 += '\n';
-            utf8 += athletics::FormatPurchaseRow(row, settings);
-        }
-        text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        const athletics::TPurchaseTable table = athletics::BuildPurchaseTable(18.5, kQuantity);
+        text.reserve(qsizetype(table.rows.size()) * 64 + 64);
+        athletics::WritePurchaseTable(table, athletics::TRegionalSettings{},
+                                      [&text](std::string_view piece) {
+                                          text += QString::fromUtf8(piece.data(),
+                                                                    qsizetype(piece.size()));
+                                      });
+        text.squeeze();
     }
     QElapsedTimer clock;
     clock.start();

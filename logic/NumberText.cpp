@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace athletics {
@@ -144,25 +145,44 @@ struct TMoneyDigits {
     std::array<char, 2> decimals{'0', '0'};
 };
 
+char* Put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
 // The number grouped by three, the separator, two decimals; the symbol placed by the pattern.
+// The whole text is sized first and then written in place: a till table holds many of them.
 void AppendMoney(std::string& out, const TMoneyDigits& digits, const TRegionalSettings& settings) {
     const std::string_view pattern =
         PatternAt(digits.negative ? settings.negativeMoneyPattern : settings.positiveMoneyPattern,
                   digits.negative);
+    const std::string_view symbol = settings.currencySymbol;
+    const std::string_view thousands = settings.thousandSeparator;
+    const std::string_view decimal = settings.decimalSeparator;
+    const std::size_t numberSize = digits.integerSize +
+                                   (digits.integerSize - 1) / 3 * thousands.size() +
+                                   decimal.size() + digits.decimals.size();
+    std::size_t size = 0;
+    for (const char c : pattern) {
+        size += c == '$' ? symbol.size() : c == '1' ? numberSize : 1;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    char* at = out.data() + start;
     for (const char c : pattern) {
         if (c == '$') {
-            out += settings.currencySymbol;
+            at = Put(at, symbol);
         } else if (c != '1') {
-            out += c;
+            *at++ = c;
         } else {
             for (std::size_t i = 0; i < digits.integerSize; ++i) {
                 if (i > 0 && (digits.integerSize - i) % 3 == 0) {
-                    out += settings.thousandSeparator;
+                    at = Put(at, thousands);
                 }
-                out += digits.integer[i];
+                *at++ = digits.integer[i];
             }
-            out += settings.decimalSeparator;
-            out.append(digits.decimals.data(), digits.decimals.size());
+            at = Put(at, decimal);
+            at = Put(at, std::string_view(digits.decimals.data(), digits.decimals.size()));
         }
     }
 }
@@ -187,9 +207,10 @@ bool ExactMoneyDigits(double amount, TMoneyDigits& digits) {
     return true;
 }
 
-// The same for most amounts at a fraction of the cost: below 1e8 the amount scaled to the
-// kept digits is exact to far better than a millionth of a unit, so unless it lies that close
-// to a half, rounding it gives what rounding the decimal expansion gives. False otherwise.
+// The same for amounts below 1e8, at a fraction of the cost. The amount scaled to the kept
+// digits is exact to far better than a millionth of a unit; near a half, the product's exact
+// error (by fma) tells on which side of the half the amount lies, unless it lies closer than
+// the 18-digit expansion's own rounding, which is then left to decide. False in that case.
 bool FastMoneyDigits(double amount, TMoneyDigits& digits) {
     const double magnitude = std::fabs(amount);
     if (!(magnitude < 1e8)) {
@@ -198,13 +219,21 @@ bool FastMoneyDigits(double amount, TMoneyDigits& digits) {
     // Two decimals, but no more than 8 significant digits in all.
     const int decimals = magnitude < 1e6 ? 2 : magnitude < 1e7 ? 1 : 0;
     constexpr double kScales[] = {1.0, 10.0, 100.0};
-    const double scaled = magnitude * kScales[decimals];
+    const double scale = kScales[decimals];
+    const double scaled = magnitude * scale;
     const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5) < 1e-6) {
-        return false;
+    bool roundUp = scaled - whole > 0.5;
+    if (std::fabs(scaled - whole - 0.5) < 1e-6) {
+        const double half = whole + 0.5;
+        // Both differences are exact; their sum keeps the sign of amount x scale - half.
+        const double residual = (scaled - half) + std::fma(magnitude, scale, -scaled);
+        if (residual != 0.0 && std::fabs(residual) <= scaled * 1e-17) {
+            return false;
+        }
+        // On the half exactly, away from zero.
+        roundUp = residual >= 0.0;
     }
-    const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1U : 0U);
+    const std::uint64_t units = static_cast<std::uint64_t>(whole) + (roundUp ? 1U : 0U);
     std::uint64_t integer = units;
     char places[2] = {'0', '0'};
     for (int i = decimals - 1; i >= 0; --i) {

@@ -2,7 +2,11 @@
 
 #include "NumberText.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace athletics {
 
@@ -45,17 +49,67 @@ std::string PurchaseTableHeading() {
 
 std::string FormatPurchaseRow(const TPurchaseRow& row, const TRegionalSettings& settings) {
     std::string line;
-    line.reserve(96);
-    line += std::to_string(row.quantity);
-    line += "    X     ";
-    line += MoneyText(row.unitPrice, settings);
-    line += " = ";
-    line += MoneyText(row.total, settings);
-    line += '\t';
-    line += MoneyText(row.discount, settings);
-    line += "\t\t";
-    line += MoneyText(row.amountDue, settings);
+    AppendPurchaseRow(line, row, settings);
     return line;
+}
+
+void AppendPurchaseRow(std::string& out, const TPurchaseRow& row,
+                       const TRegionalSettings& settings) {
+    AppendPurchaseRow(out, row, MoneyText(row.unitPrice, settings),
+                      MoneyText(row.discount, settings), settings);
+}
+
+void AppendPurchaseRow(std::string& out, const TPurchaseRow& row, std::string_view priceText,
+                       std::string_view discountText, const TRegionalSettings& settings) {
+    std::array<char, 16> quantity{};
+    const auto [end, error] =
+        std::to_chars(quantity.data(), quantity.data() + quantity.size(), row.quantity);
+    out.append(quantity.data(), end);
+    out += "    X     ";
+    out += priceText;
+    out += " = ";
+    AppendMoneyText(out, row.total, settings);
+    out += '\t';
+    out += discountText;
+    out += "\t\t";
+    AppendMoneyText(out, row.amountDue, settings);
+}
+
+void WritePurchaseTable(const TPurchaseTable& table, const TRegionalSettings& settings,
+                        const std::function<void(std::string_view)>& take) {
+    // Pieces small enough to stay in the cache while the taker converts them.
+    constexpr std::size_t kPieceSize = 64 * 1024;
+    std::string piece = PurchaseTableHeading();
+    piece.reserve(kPieceSize + 256);
+    // The unit price is the same on every row and the discount on each odd row that of the
+    // row before: their texts are made once and copied.
+    std::string priceText;
+    std::string discountText;
+    double price = std::numeric_limits<double>::quiet_NaN();
+    double discount = price;
+    for (const TPurchaseRow& row : table.rows) {
+        if (!(row.unitPrice == price)) {
+            price = row.unitPrice;
+            priceText = MoneyText(price, settings);
+        }
+        if (!(row.discount == discount)) {
+            discount = row.discount;
+            discountText = MoneyText(discount, settings);
+        }
+        piece += '\n';
+        AppendPurchaseRow(piece, row, priceText, discountText, settings);
+        if (piece.size() >= kPieceSize) {
+            take(piece);
+            piece.clear();
+        }
+    }
+    take(piece);
+}
+
+std::string PurchaseTableText(const TPurchaseTable& table, const TRegionalSettings& settings) {
+    std::string text;
+    WritePurchaseTable(table, settings, [&text](std::string_view piece) { text += piece; });
+    return text;
 }
 
 } // namespace athletics

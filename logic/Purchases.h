@@ -4,7 +4,9 @@
 #include "TillLimitError.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace athletics {
@@ -32,5 +34,21 @@ TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity);
 
 std::string PurchaseTableHeading();
 std::string FormatPurchaseRow(const TPurchaseRow& row, const TRegionalSettings& settings);
+
+// FormatPurchaseRow appended to `out`; the second form is given the money texts of the unit
+// price and the discount, which a table repeats from row to row.
+void AppendPurchaseRow(std::string& out, const TPurchaseRow& row,
+                       const TRegionalSettings& settings);
+void AppendPurchaseRow(std::string& out, const TPurchaseRow& row, std::string_view priceText,
+                       std::string_view discountText, const TRegionalSettings& settings);
+
+// The heading and a line per row, joined by LF, handed to `take` in pieces of some 64 KiB in
+// their order: a long table is written without a string per line, and without the whole of
+// it in one buffer.
+void WritePurchaseTable(const TPurchaseTable& table, const TRegionalSettings& settings,
+                        const std::function<void(std::string_view)>& take);
+
+// The same in one text.
+std::string PurchaseTableText(const TPurchaseTable& table, const TRegionalSettings& settings);
 
 } // namespace athletics

@@ -1,5 +1,7 @@
 #include "AppendLines.h"
 
+#include <algorithm>
+
 void AppendLines(QPlainTextEdit& box, const std::vector<std::string>& lines) {
     if (lines.empty()) {
         return;
@@ -11,7 +13,10 @@ void AppendLines(QPlainTextEdit& box, const std::vector<std::string>& lines) {
         }
         joined += lines[i];
     }
-    QString text = QString::fromStdString(joined);
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.appendPlainText(text);
+    std::replace(joined.begin(), joined.end(), '\r', '\n');
+    AppendLines(box, QString::fromStdString(joined));
+}
+
+void AppendLines(QPlainTextEdit& box, const QString& joinedLines) {
+    box.appendPlainText(joinedLines);
 }

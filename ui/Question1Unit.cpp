@@ -207,21 +207,24 @@ void TfrmQuestion1::RunTill() {
             QStringLiteral("9"))
             .toStdString());
     // The table is worked out before its heading goes in, so that a run the till refuses
-    // adds no line at all.
-    const athletics::TPurchaseTable table = athletics::BuildPurchaseTable(unitPrice, quantity);
-    std::vector<std::string> lines;
-    lines.reserve(table.rows.size() + 1);
-    lines.push_back(athletics::PurchaseTableHeading());
-    for (const athletics::TPurchaseRow& row : table.rows) {
-        lines.push_back(athletics::FormatPurchaseRow(row, settings_));
+    // adds no line at all. Its text is converted for the box piece by piece as it is made,
+    // and the rows are gone by the time the box takes it.
+    double amountDue = 0.0;
+    QString tableText;
+    {
+        const athletics::TPurchaseTable table = athletics::BuildPurchaseTable(unitPrice, quantity);
+        amountDue = table.amountDue;
+        tableText.reserve(qsizetype(table.rows.size()) * 64 + 64);
+        athletics::WritePurchaseTable(table, settings_, [&tableText](std::string_view piece) {
+            tableText += QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+        });
     }
-    AppendLines(*ui_->redPurchases, lines);
+    AppendLines(*ui_->redPurchases, tableText);
     const double tendered = athletics::ReadRealNumber(
         Ask(QStringLiteral("Amount Tendered"), QStringLiteral("Enter the amount tendered"),
             QStringLiteral("300"))
             .toStdString(),
         settings_);
-    AppendLines(
-        *ui_->redPurchases,
-        athletics::ChangeLines(athletics::BreakDownChange(tendered, table.amountDue), settings_));
+    AppendLines(*ui_->redPurchases,
+                athletics::ChangeLines(athletics::BreakDownChange(tendered, amountDue), settings_));
 }

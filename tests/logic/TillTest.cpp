@@ -64,6 +64,33 @@ TEST(Till, WorksTheTwoSmallerRuns) {
     EXPECT_EQ(TillLines(12.35, 4, 50), fourItems);
 }
 
+// The table's text comes in pieces of some 64 KiB and repeats the price and discount texts
+// from row to row; joined, it is the heading and every row's own line.
+TEST(PurchaseTable, WritesTheSameLinesInPieces) {
+    TRegionalSettings euro;
+    euro.decimalSeparator = ",";
+    euro.thousandSeparator = ".";
+    euro.currencySymbol = "\xE2\x82\xAC";
+    euro.positiveMoneyPattern = 3;
+    for (const TRegionalSettings& settings : {TRegionalSettings{}, euro}) {
+        for (const double price : {18.5, -0.01, 0.0}) {
+            const TPurchaseTable table = BuildPurchaseTable(price, 5000);
+            std::string expected = PurchaseTableHeading();
+            for (const TPurchaseRow& row : table.rows) {
+                expected += '\n' + FormatPurchaseRow(row, settings);
+            }
+            std::string joined;
+            int pieces = 0;
+            WritePurchaseTable(table, settings, [&](std::string_view piece) {
+                joined += piece;
+                ++pieces;
+            });
+            EXPECT_EQ(joined, expected);
+            EXPECT_GT(pieces, 1);
+        }
+    }
+}
+
 TEST(PurchaseTable, CarriesTheEvenDiscountToTheOddRowAfter) {
     const TPurchaseTable table = BuildPurchaseTable(10.0, 5);
     ASSERT_EQ(table.rows.size(), 5U);

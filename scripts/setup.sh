@@ -4,7 +4,7 @@
 ATHLETEDESK_PACKAGES=(
     cmake g++ make ninja-build pkg-config
     libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     locales fonts-dejavu-core
     xvfb xauth xdotool x11-utils
     dpkg-dev file desktop-file-utils appstream

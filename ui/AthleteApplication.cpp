@@ -15,8 +15,17 @@ QIcon ApplicationIcon() {
 
 AthleteApplication::AthleteApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(TitleFromExecutable(applicationFilePath()));
-    // Read once the event loop runs, so that the main window's first frame does not wait.
-    QTimer::singleShot(0, this, [] { setWindowIcon(ApplicationIcon()); });
+    // The icon is read once the first frame is on the screen, so that the frame does not
+    // wait for it.
+    installEventFilter(this);
+}
+
+bool AthleteApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        removeEventFilter(this);
+        QTimer::singleShot(0, this, [] { setWindowIcon(ApplicationIcon()); });
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 QString AthleteApplication::TitleFromExecutable(const QString& path) {

@@ -13,4 +13,8 @@ public:
     // The file name without its folder, cut at its first full stop, every letter after
     // the first in lower case: "/opt/AthleteDesk.bin" gives "Athletedesk".
     static QString TitleFromExecutable(const QString& path);
+
+protected:
+    // Watches for the first window's first paint, after which the icon is read.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

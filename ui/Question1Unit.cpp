@@ -36,6 +36,13 @@ QIcon WindowIcon() {
     return QIcon(QStringLiteral(":/icons/window.ico"));
 }
 
+// The window's font, Tahoma 11 pixels high (8 point at 96 dpi), in which its controls are made.
+QFont WindowFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    return font;
+}
+
 // Text boxes take their colours as text on base, the other controls as text on window.
 bool IsTextBox(const QWidget* widget) {
     return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr ||
@@ -46,6 +53,8 @@ bool IsTextBox(const QWidget* widget) {
 
 TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TfrmQuestion1>()), settings_(settings) {
+    // Set before the controls are made, so that none is first laid out in another font.
+    setFont(WindowFont());
     ui_->setupUi(this);
     ApplyFonts();
     ApplyColours();
@@ -63,16 +72,25 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
 TfrmQuestion1::~TfrmQuestion1() = default;
 
 // Character heights in pixels (the description's fontPixelSize), so that text scales with
-// the rest of the window.
+// the rest of the window, and the weight (fontBold), where a control's differ from its
+// parent's. Each control's font is set once, at its final size; children go before their
+// parents, whose new fonts then leave the children's own sizes and weights as they are.
 void TfrmQuestion1::ApplyFonts() {
-    QList<QWidget*> widgets = findChildren<QWidget*>();
-    widgets.prepend(this);
-    for (QWidget* widget : widgets) {
-        if (const QVariant size = widget->property("fontPixelSize"); size.isValid()) {
-            QFont font = widget->font();
-            font.setPixelSize(size.toInt());
-            widget->setFont(font);
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (auto widget = widgets.crbegin(); widget != widgets.crend(); ++widget) {
+        const QVariant size = (*widget)->property("fontPixelSize");
+        const QVariant bold = (*widget)->property("fontBold");
+        if (!size.isValid() && !bold.isValid()) {
+            continue;
         }
+        QFont font = (*widget)->font();
+        if (size.isValid()) {
+            font.setPixelSize(size.toInt());
+        }
+        if (bold.isValid()) {
+            font.setBold(bold.toBool());
+        }
+        (*widget)->setFont(font);
     }
 }
 

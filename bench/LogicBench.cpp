@@ -108,8 +108,10 @@ BENCHMARK(BM_FormatPurchaseRow);
 
 void BM_TableOf100000Rows(benchmark::State& state) {
     for (auto _ : state) {
-        const athletics::TPurchaseTable table = athletics::BuildPurchaseTable(18.5, 100000);
-        benchmark::DoNotOptimize(athletics::PurchaseTableText(table, kSettings));
+        std::string text;
+        benchmark::DoNotOptimize(athletics::WritePurchaseTable(
+            18.5, 100000, kSettings, [&text](std::string_view piece) { text += piece; }));
+        benchmark::DoNotOptimize(text);
     }
 }
 BENCHMARK(BM_TableOf100000Rows)->Unit(benchmark::kMillisecond);

@@ -77,13 +77,11 @@ int RunFloor(int argc, char** argv) {
     // Made piece by piece, so that only the text itself adds to the floor's peak memory.
     QString text;
     {
-        const athletics::TPurchaseTable table = athletics::BuildPurchaseTable(18.5, kQuantity);
-        text.reserve(qsizetype(table.rows.size()) * 64 + 64);
-        athletics::WritePurchaseTable(table, athletics::TRegionalSettings{},
-                                      [&text](std::string_view piece) {
-                                          text += QString::fromUtf8(piece.data(),
-                                                                    qsizetype(piece.size()));
-                                      });
+        text.reserve(qsizetype(kQuantity) * 64 + 64);
+        athletics::WritePurchaseTable(
+            18.5, kQuantity, athletics::TRegionalSettings{}, [&text](std::string_view piece) {
+                text += QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+            });
         text.squeeze();
     }
     QElapsedTimer clock;

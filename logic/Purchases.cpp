@@ -16,17 +16,13 @@ constexpr double kDiscountPercent = 20.0;
 
 } // namespace
 
-TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity) {
+double ForEachPurchaseRow(double unitPrice, std::int32_t quantity,
+                          const std::function<void(const TPurchaseRow&)>& take) {
     if (quantity > kMaxQuantity) {
         throw TillLimitError("The quantity " + std::to_string(quantity) +
                              " is more than the till can list (at most " +
                              std::to_string(kMaxQuantity) + ")");
     }
-    TPurchaseTable table;
-    if (quantity <= 0) {
-        return table;
-    }
-    table.rows.reserve(static_cast<std::size_t>(quantity));
     double total = 0.0;
     double discount = 0.0;
     for (std::int32_t n = 1; n <= quantity; ++n) {
@@ -37,9 +33,18 @@ TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity) {
         if (!std::isfinite(total) || !std::isfinite(discount)) {
             throw TillLimitError("The amount is too large for the till");
         }
-        table.rows.push_back({n, unitPrice, total, discount, total - discount});
+        take({n, unitPrice, total, discount, total - discount});
     }
-    table.amountDue = total - discount;
+    return total - discount;
+}
+
+TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity) {
+    TPurchaseTable table;
+    if (quantity > 0 && quantity <= kMaxQuantity) {
+        table.rows.reserve(static_cast<std::size_t>(quantity));
+    }
+    table.amountDue = ForEachPurchaseRow(
+        unitPrice, quantity, [&table](const TPurchaseRow& row) { table.rows.push_back(row); });
     return table;
 }
 
@@ -75,8 +80,9 @@ void AppendPurchaseRow(std::string& out, const TPurchaseRow& row, std::string_vi
     AppendMoneyText(out, row.amountDue, settings);
 }
 
-void WritePurchaseTable(const TPurchaseTable& table, const TRegionalSettings& settings,
-                        const std::function<void(std::string_view)>& take) {
+double WritePurchaseTable(double unitPrice, std::int32_t quantity,
+                          const TRegionalSettings& settings,
+                          const std::function<void(std::string_view)>& take) {
     // Pieces small enough to stay in the cache while the taker converts them.
     constexpr std::size_t kPieceSize = 64 * 1024;
     std::string piece = PurchaseTableHeading();
@@ -87,7 +93,7 @@ void WritePurchaseTable(const TPurchaseTable& table, const TRegionalSettings& se
     std::string discountText;
     double price = std::numeric_limits<double>::quiet_NaN();
     double discount = price;
-    for (const TPurchaseRow& row : table.rows) {
+    const double amountDue = ForEachPurchaseRow(unitPrice, quantity, [&](const TPurchaseRow& row) {
         if (!(row.unitPrice == price)) {
             price = row.unitPrice;
             priceText = MoneyText(price, settings);
@@ -102,14 +108,9 @@ void WritePurchaseTable(const TPurchaseTable& table, const TRegionalSettings& se
             take(piece);
             piece.clear();
         }
-    }
+    });
     take(piece);
-}
-
-std::string PurchaseTableText(const TPurchaseTable& table, const TRegionalSettings& settings) {
-    std::string text;
-    WritePurchaseTable(table, settings, [&text](std::string_view piece) { text += piece; });
-    return text;
+    return amountDue;
 }
 
 } // namespace athletics

@@ -42,13 +42,17 @@ void AppendPurchaseRow(std::string& out, const TPurchaseRow& row,
 void AppendPurchaseRow(std::string& out, const TPurchaseRow& row, std::string_view priceText,
                        std::string_view discountText, const TRegionalSettings& settings);
 
-// The heading and a line per row, joined by LF, handed to `take` in pieces of some 64 KiB in
-// their order: a long table is written without a string per line, and without the whole of
-// it in one buffer.
-void WritePurchaseTable(const TPurchaseTable& table, const TRegionalSettings& settings,
-                        const std::function<void(std::string_view)>& take);
+// The rows of BuildPurchaseTable handed to `take` one by one as they are worked out, without
+// keeping them; gives the amount due. Throws as BuildPurchaseTable does.
+double ForEachPurchaseRow(double unitPrice, std::int32_t quantity,
+                          const std::function<void(const TPurchaseRow&)>& take);
 
-// The same in one text.
-std::string PurchaseTableText(const TPurchaseTable& table, const TRegionalSettings& settings);
+// The heading and a line per row of the table, joined by LF, handed to `take` in pieces of
+// some 64 KiB in their order: a long table is written without a string per line and without
+// the whole of it in one buffer. Gives the amount due; throws as BuildPurchaseTable does,
+// which may be after some pieces are taken.
+double WritePurchaseTable(double unitPrice, std::int32_t quantity,
+                          const TRegionalSettings& settings,
+                          const std::function<void(std::string_view)>& take);
 
 } // namespace athletics

@@ -13,10 +13,12 @@
 #include "ui_Question1Unit.h"
 
 #include <QGuiApplication>
+
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -224,19 +226,15 @@ void TfrmQuestion1::RunTill() {
         Ask(QStringLiteral("Quantity"), QStringLiteral("Please type in the quantity:  "),
             QStringLiteral("9"))
             .toStdString());
-    // The table is worked out before its heading goes in, so that a run the till refuses
-    // adds no line at all. Its text is converted for the box piece by piece as it is made,
-    // and the rows are gone by the time the box takes it.
-    double amountDue = 0.0;
+    // The whole table is worked out before its heading goes in, so that a run the till
+    // refuses adds no line at all. Its text is converted for the box piece by piece as it is
+    // made, without keeping the rows.
     QString tableText;
-    {
-        const athletics::TPurchaseTable table = athletics::BuildPurchaseTable(unitPrice, quantity);
-        amountDue = table.amountDue;
-        tableText.reserve(qsizetype(table.rows.size()) * 64 + 64);
-        athletics::WritePurchaseTable(table, settings_, [&tableText](std::string_view piece) {
+    tableText.reserve(qsizetype(std::clamp(quantity, 0, athletics::kMaxQuantity)) * 64 + 64);
+    const double amountDue = athletics::WritePurchaseTable(
+        unitPrice, quantity, settings_, [&tableText](std::string_view piece) {
             tableText += QString::fromUtf8(piece.data(), qsizetype(piece.size()));
         });
-    }
     AppendLines(*ui_->redPurchases, tableText);
     const double tendered = athletics::ReadRealNumber(
         Ask(QStringLiteral("Amount Tendered"), QStringLiteral("Enter the amount tendered"),

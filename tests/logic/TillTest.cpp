@@ -81,12 +81,14 @@ TEST(PurchaseTable, WritesTheSameLinesInPieces) {
             }
             std::string joined;
             int pieces = 0;
-            WritePurchaseTable(table, settings, [&](std::string_view piece) {
-                joined += piece;
-                ++pieces;
-            });
+            const double amountDue =
+                WritePurchaseTable(price, 5000, settings, [&](std::string_view piece) {
+                    joined += piece;
+                    ++pieces;
+                });
             EXPECT_EQ(joined, expected);
             EXPECT_GT(pieces, 1);
+            EXPECT_EQ(amountDue, table.amountDue);
         }
     }
 }

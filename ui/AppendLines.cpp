@@ -20,3 +20,25 @@ void AppendLines(QPlainTextEdit& box, const std::vector<std::string>& lines) {
 void AppendLines(QPlainTextEdit& box, const QString& joinedLines) {
     box.appendPlainText(joinedLines);
 }
+
+TBoxText::TBoxText(qsizetype expectedSize) {
+    // Characters not yet written are left as they are: the pages are only touched when used.
+    text_.resize(std::max<qsizetype>(expectedSize, 0));
+}
+
+void TBoxText::Add(std::string_view utf8) {
+    // UTF-8 never needs fewer bytes than UTF-16 needs code units.
+    const qsizetype needed = used_ + qsizetype(utf8.size());
+    if (needed > text_.size()) {
+        text_.resize(std::max(needed, text_.size() * 2));
+    }
+    const QChar* const end = decoder_.appendToBuffer(
+        text_.data() + used_, QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+    used_ = end - text_.constData();
+}
+
+QString TBoxText::Take() {
+    text_.truncate(used_);
+    used_ = 0;
+    return std::move(text_);
+}

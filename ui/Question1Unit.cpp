@@ -229,13 +229,11 @@ void TfrmQuestion1::RunTill() {
     // The whole table is worked out before its heading goes in, so that a run the till
     // refuses adds no line at all. Its text is converted for the box piece by piece as it is
     // made, without keeping the rows.
-    QString tableText;
-    tableText.reserve(qsizetype(std::clamp(quantity, 0, athletics::kMaxQuantity)) * 64 + 64);
+    TBoxText tableText(qsizetype(std::clamp(quantity, 0, athletics::kMaxQuantity)) * 64 + 64);
     const double amountDue = athletics::WritePurchaseTable(
-        unitPrice, quantity, settings_, [&tableText](std::string_view piece) {
-            tableText += QString::fromUtf8(piece.data(), qsizetype(piece.size()));
-        });
-    AppendLines(*ui_->redPurchases, tableText);
+        unitPrice, quantity, settings_,
+        [&tableText](std::string_view piece) { tableText.Add(piece); });
+    AppendLines(*ui_->redPurchases, tableText.Take());
     const double tendered = athletics::ReadRealNumber(
         Ask(QStringLiteral("Amount Tendered"), QStringLiteral("Enter the amount tendered"),
             QStringLiteral("300"))

@@ -248,6 +248,17 @@ void ActionsTest::commaDecimalSeparator() {
     desk.answers = {QStringLiteral("18.50")};
     desk.form.btnQuestion14Click();
     QCOMPARE(desk.errors, QStringList{"'18.50' is not a valid floating point value"});
+
+    // Separators and symbol of several bytes reach the box whole.
+    settings.thousandSeparator = "\xE2\x80\xAF";
+    settings.currencySymbol = "\xE2\x82\xAC";
+    settings.positiveMoneyPattern = 3;
+    ScriptedDesk euro(settings);
+    euro.answers = {QStringLiteral("1234,5"), QStringLiteral("2"), QStringLiteral("5000")};
+    euro.form.btnQuestion14Click();
+    QCOMPARE(Lines(euro.form.redPurchases).at(2),
+             QStringLiteral("2    X     1\u202F234,50 \u20AC = 2\u202F469,00 \u20AC\t"
+                            "493,80 \u20AC\t\t1\u202F975,20 \u20AC"));
 }
 
 // A name copied from a spreadsheet cell ends in a line break; pasted or dropped into a

@@ -106,12 +106,13 @@ void BM_FormatPurchaseRow(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatPurchaseRow);
 
+// The table's text as the window takes it, in pieces; the taker here only counts them.
 void BM_TableOf100000Rows(benchmark::State& state) {
     for (auto _ : state) {
-        std::string text;
+        std::size_t bytes = 0;
         benchmark::DoNotOptimize(athletics::WritePurchaseTable(
-            18.5, 100000, kSettings, [&text](std::string_view piece) { text += piece; }));
-        benchmark::DoNotOptimize(text);
+            18.5, 100000, kSettings, [&bytes](std::string_view piece) { bytes += piece.size(); }));
+        benchmark::DoNotOptimize(bytes);
     }
 }
 BENCHMARK(BM_TableOf100000Rows)->Unit(benchmark::kMillisecond);
@@ -119,18 +120,18 @@ BENCHMARK(BM_TableOf100000Rows)->Unit(benchmark::kMillisecond);
 void BM_SnprintfTableOf100000Rows(benchmark::State& state) {
     char buffer[160];
     for (auto _ : state) {
-        std::string text = athletics::PurchaseTableHeading();
+        std::size_t bytes = 0;
         double discount = 0.0;
         for (int n = 1; n <= 100000; ++n) {
             const double total = n * 18.5;
             if (n % 2 == 0) {
                 discount = total * 20 / 100;
             }
-            std::snprintf(buffer, sizeof buffer, "\n%d    X     R %.2f = R %.2f\tR %.2f\t\tR %.2f",
-                          n, 18.5, total, discount, total - discount);
-            text += buffer;
+            bytes += static_cast<std::size_t>(std::snprintf(
+                buffer, sizeof buffer, "\n%d    X     R %.2f = R %.2f\tR %.2f\t\tR %.2f", n, 18.5,
+                total, discount, total - discount));
         }
-        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(bytes);
     }
 }
 BENCHMARK(BM_SnprintfTableOf100000Rows)->Unit(benchmark::kMillisecond);

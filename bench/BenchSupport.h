@@ -2,6 +2,7 @@
 
 // What the bench programs share: the median and quartiles of their figures, the clock, and
 // running one of their own modes as a child process.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,34 @@ inline long long NowNs() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+// Starts `file` (looked up in PATH) with `argv`, its descriptor `childFd` the write end of a
+// pipe whose read end is given back in `readEnd`; stops the bench if it cannot.
+inline pid_t SpawnWithPipe(const char* file, char* const argv[], int childFd, bool quiet,
+                           int& readEnd) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The read end may have the child's number itself: closed first, then the write end put there.
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], childFd);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, file, &actions, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "%s could not be started\n", file);
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    readEnd = ends[0];
+    return pid;
+}
+
 // Starts this program again with `mode` as its argument, waits for it, and gives what it
 // wrote to its standard output and the clock at the spawn; stops the bench if it fails.
 struct ChildRun {
@@ -53,31 +82,17 @@ struct ChildRun {
 };
 
 inline ChildRun RunChild(const char* self, const char* mode) {
-    int ends[2];
-    if (pipe(ends) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
     char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
     ChildRun run;
-    pid_t pid = 0;
+    int readEnd = -1;
     run.startNs = NowNs();
-    if (posix_spawn(&pid, self, &actions, nullptr, argv, environ) != 0) {
-        std::perror("posix_spawn");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
+    const pid_t pid = SpawnWithPipe(self, argv, STDOUT_FILENO, false, readEnd);
     char buffer[256];
     ssize_t got = 0;
-    while ((got = read(ends[0], buffer, sizeof buffer)) > 0) {
+    while ((got = read(readEnd, buffer, sizeof buffer)) > 0) {
         run.output.append(buffer, static_cast<std::size_t>(got));
     }
-    close(ends[0]);
+    close(readEnd);
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.output.empty()) {

@@ -22,8 +22,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <fcntl.h>
-
 #include <csignal>
 #include <cstring>
 #include <map>
@@ -111,17 +109,6 @@ int RunChild(int argc, char** argv, const std::string& mode) {
 
 // Starts Xvfb with -noreset on a display it picks itself; gives its process id.
 pid_t StartXServer() {
-    int ends[2];
-    if (pipe(ends) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // The read end may be descriptor 3 itself: closed first, then the write end put there.
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 3);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>("Xvfb"),
                     const_cast<char*>("-displayfd"),
                     const_cast<char*>("3"),
@@ -132,22 +119,17 @@ pid_t StartXServer() {
                     const_cast<char*>("0"),
                     const_cast<char*>("1280x1024x24"),
                     nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv, environ) != 0) {
-        std::fprintf(stderr, "Xvfb could not be started (Debian's xvfb package); or run the "
-                             "bench with --display on a display that does not reset\n");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
+    int readEnd = -1;
+    const pid_t pid = bench::SpawnWithPipe("Xvfb", argv, 3, true, readEnd);
     std::string display;
     char c = 0;
-    while (read(ends[0], &c, 1) == 1 && c != '\n') {
+    while (read(readEnd, &c, 1) == 1 && c != '\n') {
         display += c;
     }
-    close(ends[0]);
+    close(readEnd);
     if (display.empty()) {
-        std::fprintf(stderr, "Xvfb gave no display number\n");
+        std::fprintf(stderr, "Xvfb gave no display number (Debian's xvfb package); or run the "
+                             "bench with --display on a display that does not reset\n");
         std::exit(1);
     }
     setenv("DISPLAY", (":" + display).c_str(), 1);

@@ -3,6 +3,7 @@
 // stops, scroll bars). Each side runs in a process of its own, in alternating order, so
 // that each reports its own time and peak memory. Prints the medians, and the median of
 // the per-round ratios with their quartiles. --rounds N sets the number of rounds.
+#include "AppendLines.h"
 #include "AthleteApplication.h"
 #include "BenchSupport.h"
 #include "Purchases.h"
@@ -74,16 +75,11 @@ int RunFloor(int argc, char** argv) {
     box.resize(409, 153);
     box.show();
     QApplication::processEvents();
-    // Made piece by piece, so that only the text itself adds to the floor's peak memory.
-    QString text;
-    {
-        text.reserve(qsizetype(kQuantity) * 64 + 64);
-        athletics::WritePurchaseTable(
-            18.5, kQuantity, athletics::TRegionalSettings{}, [&text](std::string_view piece) {
-                text += QString::fromUtf8(piece.data(), qsizetype(piece.size()));
-            });
-        text.squeeze();
-    }
+    // Made as the window makes it, so that only the text itself adds to the floor's peak.
+    TBoxText boxText(qsizetype(kQuantity) * 64 + 64);
+    athletics::WritePurchaseTable(18.5, kQuantity, athletics::TRegionalSettings{},
+                                  [&boxText](std::string_view piece) { boxText.Add(piece); });
+    const QString text = boxText.Take();
     QElapsedTimer clock;
     clock.start();
     box.appendPlainText(text);

@@ -309,10 +309,10 @@ std::string MoneyText(double amount, const TRegionalSettings& settings) {
 
 void AppendMoneyText(std::string& out, double amount, const TRegionalSettings& settings) {
     TMoneyDigits digits;
-    if (FastMoneyDigits(amount, digits) || ExactMoneyDigits(amount, digits)) {
+    if (FastMoneyDigits(amount, digits)) {
         AppendMoney(out, digits, settings);
     } else {
-        out += LargeMoneyText(amount, settings);
+        out += MoneyTextFromExpansion(amount, settings);
     }
 }
 

@@ -14,6 +14,25 @@ namespace {
 
 constexpr double kDiscountPercent = 20.0;
 
+// The money text of the amount last asked for, made again only when the amount changes.
+class TRepeatedMoneyText {
+public:
+    explicit TRepeatedMoneyText(const TRegionalSettings& settings) : settings_(settings) {}
+
+    const std::string& For(double amount) {
+        if (!(amount == amount_)) {
+            amount_ = amount;
+            text_ = MoneyText(amount, settings_);
+        }
+        return text_;
+    }
+
+private:
+    const TRegionalSettings& settings_;
+    double amount_ = std::numeric_limits<double>::quiet_NaN();
+    std::string text_;
+};
+
 } // namespace
 
 double ForEachPurchaseRow(double unitPrice, std::int32_t quantity,
@@ -54,14 +73,9 @@ std::string PurchaseTableHeading() {
 
 std::string FormatPurchaseRow(const TPurchaseRow& row, const TRegionalSettings& settings) {
     std::string line;
-    AppendPurchaseRow(line, row, settings);
-    return line;
-}
-
-void AppendPurchaseRow(std::string& out, const TPurchaseRow& row,
-                       const TRegionalSettings& settings) {
-    AppendPurchaseRow(out, row, MoneyText(row.unitPrice, settings),
+    AppendPurchaseRow(line, row, MoneyText(row.unitPrice, settings),
                       MoneyText(row.discount, settings), settings);
+    return line;
 }
 
 void AppendPurchaseRow(std::string& out, const TPurchaseRow& row, std::string_view priceText,
@@ -89,21 +103,12 @@ double WritePurchaseTable(double unitPrice, std::int32_t quantity,
     piece.reserve(kPieceSize + 256);
     // The unit price is the same on every row and the discount on each odd row that of the
     // row before: their texts are made once and copied.
-    std::string priceText;
-    std::string discountText;
-    double price = std::numeric_limits<double>::quiet_NaN();
-    double discount = price;
+    TRepeatedMoneyText price(settings);
+    TRepeatedMoneyText discount(settings);
     const double amountDue = ForEachPurchaseRow(unitPrice, quantity, [&](const TPurchaseRow& row) {
-        if (!(row.unitPrice == price)) {
-            price = row.unitPrice;
-            priceText = MoneyText(price, settings);
-        }
-        if (!(row.discount == discount)) {
-            discount = row.discount;
-            discountText = MoneyText(discount, settings);
-        }
         piece += '\n';
-        AppendPurchaseRow(piece, row, priceText, discountText, settings);
+        AppendPurchaseRow(piece, row, price.For(row.unitPrice), discount.For(row.discount),
+                          settings);
         if (piece.size() >= kPieceSize) {
             take(piece);
             piece.clear();

@@ -35,10 +35,8 @@ TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity);
 std::string PurchaseTableHeading();
 std::string FormatPurchaseRow(const TPurchaseRow& row, const TRegionalSettings& settings);
 
-// FormatPurchaseRow appended to `out`; the second form is given the money texts of the unit
-// price and the discount, which a table repeats from row to row.
-void AppendPurchaseRow(std::string& out, const TPurchaseRow& row,
-                       const TRegionalSettings& settings);
+// FormatPurchaseRow appended to `out`, given the money texts of the unit price and the
+// discount, which a table repeats from row to row.
 void AppendPurchaseRow(std::string& out, const TPurchaseRow& row, std::string_view priceText,
                        std::string_view discountText, const TRegionalSettings& settings);
 

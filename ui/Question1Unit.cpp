@@ -13,11 +13,11 @@
 #include "ui_Question1Unit.h"
 
 #include <QGuiApplication>
-
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
 #include <algorithm>
 
 namespace {

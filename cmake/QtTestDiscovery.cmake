@@ -2,10 +2,11 @@
 # <prefix>.<function>, like gtest_discover_tests does for GoogleTest: after each build the
 # executable lists its functions (-functions) and a CTest include file is written from them.
 #
-#   qt_test_discover(<target> [PREFIX <name>] [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...])
-set(_QT_TEST_DISCOVERY_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QtTestDiscoveryScript.cmake)
+#   athletedesk_discover_qt_tests(<target> [PREFIX <name>] [TIMEOUT <seconds>]
+#                                 [ENVIRONMENT <VAR=value>...])
+set(_ATHLETEDESK_QT_TEST_DISCOVERY_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QtTestDiscoveryScript.cmake)
 
-function(qt_test_discover target)
+function(athletedesk_discover_qt_tests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;TIMEOUT" "ENVIRONMENT")
     if(NOT arg_PREFIX)
         set(arg_PREFIX ${target})
@@ -30,7 +31,7 @@ function(qt_test_discover target)
                 "-DTEST_TIMEOUT=${arg_TIMEOUT}"
                 "-DTEST_ENVIRONMENT=${environment}"
                 "-DTESTS_FILE=${tests_file}"
-                -P ${_QT_TEST_DISCOVERY_SCRIPT}
+                -P ${_ATHLETEDESK_QT_TEST_DISCOVERY_SCRIPT}
         VERBATIM)
     set(include_file "${base}_include.cmake")
     file(WRITE "${include_file}" "${include_code}\n")

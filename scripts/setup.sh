@@ -7,7 +7,7 @@ ATHLETEDESK_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     locales fonts-dejavu-core
     xvfb xauth xdotool x11-utils
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
 )
 
 ensure_packages() {
@@ -43,13 +43,33 @@ ensure_packages() {
 # one a multi-configuration generator (Ninja Multi-Config, Visual Studio) builds.
 ATHLETEDESK_CONFIG=${ATHLETEDESK_CONFIG:-Release}
 
-# Configures and builds into $1 with the remaining arguments passed to CMake. The
-# configuration step is quiet; the build shows its progress.
-configure_and_build() {
+# Configures $1 with the remaining arguments passed to CMake; the step is quiet.
+cmake_configure() {
     local build_dir=$1
     shift
     cmake -S "$ATHLETEDESK_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$ATHLETEDESK_CONFIG" "$@" >/dev/null
-    cmake --build "$build_dir" --config "$ATHLETEDESK_CONFIG" -j"$(nproc)"
+}
+
+# Builds what was configured in $1: every target, or those the remaining arguments name
+# (--target athletedesk). The build shows its progress.
+cmake_build() {
+    local build_dir=$1
+    shift
+    cmake --build "$build_dir" --config "$ATHLETEDESK_CONFIG" -j"$(nproc)" "$@"
+}
+
+# The one configuration scripts/run and scripts/test give a build folder, warnings as errors:
+# the same flags in both, so that neither rebuilds what the other built.
+configure_desk_build() {
+    local build_dir=$1
+    shift
+    cmake_configure "$build_dir" -DATHLETEDESK_WERROR=ON "$@"
+}
+
+# Configures and builds into $1 with the remaining arguments passed to CMake.
+configure_and_build() {
+    cmake_configure "$@"
+    cmake_build "$1"
 }
 
 ATHLETEDESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

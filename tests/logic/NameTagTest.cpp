@@ -102,6 +102,8 @@ TEST(NameTag, ComposesTheInitialWindowTexts) {
 
 TEST(NameTag, UpperCasesAfterJoiningAndOnlyAscii) {
     EXPECT_EQ(MakeNameTag("ezivo pamura", "qwelo", "9904125456081"), "Athlete:\tQWELO EP.\r\tMale");
+    EXPECT_EQ(MakeNameTag("zola", "vuzavuvaduz", "9904123456081"),
+              "Athlete:\tVUZAVUVADUZ Z.\r\tFemale");
     EXPECT_EQ(MakeNameTag("\xC3\xA9mile", "m\xC3\xBCller", "9904123456081"),
               "Athlete:\tM\xC3\xBCLLER \xC3\xA9.\r\tFemale");
 }

@@ -57,6 +57,36 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{123456789.0, "1.2345679E8"}, MoneyCase{-123456789.0, "-1.2345679E8"},
         MoneyCase{1e300, "1E300"}, MoneyCase{std::numeric_limits<double>::infinity(), "INF"}));
 
+// The exact path on its own: money text worked out from the 18-digit decimal expansion,
+// which MoneyText takes only where its shortcut cannot decide. The halves a till meets
+// lie on either side of the half: 0.055 is 0.0550000000000000003, 0.155 is
+// 0.154999999999999999, 1.005 is 1.00499999999999989, 10.005 is 10.0050000000000008.
+class MoneyFromExpansion : public ::testing::TestWithParam<MoneyCase> {};
+
+TEST_P(MoneyFromExpansion, RoundsAsTheExpansionSays) {
+    EXPECT_EQ(MoneyTextFromExpansion(GetParam().amount, Rand()), GetParam().text);
+    EXPECT_EQ(MoneyText(GetParam().amount, Rand()), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, MoneyFromExpansion,
+    ::testing::Values(
+        MoneyCase{0.055, "R 0.06"}, MoneyCase{0.155, "R 0.15"}, MoneyCase{1.005, "R 1.00"},
+        MoneyCase{-0.055, "R -0.06"}, MoneyCase{-1.005, "R -1.00"}, MoneyCase{10.005, "R 10.01"},
+        MoneyCase{2.675, "R 2.67"}, MoneyCase{12345.675, "R 12,345.67"},
+        // On the half exactly: away from zero. A carry through every digit.
+        MoneyCase{0.125, "R 0.13"}, MoneyCase{-1.125, "R -1.13"}, MoneyCase{99.995, "R 100.00"},
+        MoneyCase{0.0, "R 0.00"}, MoneyCase{-0.001, "R 0.00"},
+        // No more than 8 significant digits, then the general format.
+        MoneyCase{1234567.891, "R 1,234,567.90"}, MoneyCase{12345678.5, "R 12,345,679.00"},
+        MoneyCase{123456789.0, "1.2345679E8"},
+        MoneyCase{-std::numeric_limits<double>::infinity(), "-INF"}));
+
+TEST(MoneyFromExpansion, WritesTheRegionalFormat) {
+    EXPECT_EQ(MoneyTextFromExpansion(-1234.565, Euro()), "-1.234,57 \xE2\x82\xAC");
+    EXPECT_EQ(MoneyTextFromExpansion(1234567.155, Euro()), "1.234.567,20 \xE2\x82\xAC");
+}
+
 struct PatternCase {
     int pattern;
     std::string text;

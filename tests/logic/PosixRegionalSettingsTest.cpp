@@ -63,6 +63,7 @@ struct EnvironmentCase {
     std::string numeric;
     std::string monetary;
     std::string decimal;
+    std::string positive; // money text of 1234.5
     std::string negative; // money text of -1234.5
 };
 
@@ -104,31 +105,44 @@ TEST_P(RegionalSettingsFromEnvironment, ReadsNumbersAndMoney) {
     const TRegionalSettings settings = SettingsFrom(c);
     EXPECT_EQ(settings.decimalSeparator, c.decimal);
     EXPECT_NE(settings.thousandSeparator, settings.decimalSeparator);
+    EXPECT_EQ(MoneyText(1234.5, settings), c.positive);
     EXPECT_EQ(MoneyText(-1234.5, settings), c.negative);
     // The till's default price, written with the decimal separator, reads back.
     EXPECT_EQ(ReadRealNumber("18" + settings.decimalSeparator + "50", settings), 18.5);
 }
 
 const std::string kEuro = "\xE2\x82\xAC";
+// U+202F, the narrow no-break space that groups thousands in fr_FR, nn_NO and uk_UA.
+const std::string kNarrowSpace = "\xE2\x80\xAF";
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, RegionalSettingsFromEnvironment,
     ::testing::Values(
-        EnvironmentCase{"C", "C", "", "", ".", "R -1,234.50"},
-        EnvironmentCase{"en_ZA", "en_ZA.UTF-8", "", "", ".", "-R1,234.50"},
-        EnvironmentCase{"de_DE", "de_DE.UTF-8", "", "", ",", "-1.234,50 " + kEuro},
-        EnvironmentCase{"fr_FR", "fr_FR.UTF-8", "", "", ",",
-                        "-1\xE2\x80\xAF"
-                        "234,50 " +
-                            kEuro},
-        EnvironmentCase{"C_numbers_de_DE_money", "", "C", "de_DE.UTF-8", ".", "-1,234.50 " + kEuro},
-        EnvironmentCase{"de_DE_numbers_C_money", "", "de_DE.UTF-8", "C", ",", "R -1.234,50"},
-        EnvironmentCase{"de_DE_numbers_only", "", "de_DE.UTF-8", "", ",", "R -1.234,50"},
+        EnvironmentCase{"C", "C", "", "", ".", "R 1,234.50", "R -1,234.50"},
+        EnvironmentCase{"en_ZA", "en_ZA.UTF-8", "", "", ".", "R1,234.50", "-R1,234.50"},
+        EnvironmentCase{"de_DE", "de_DE.UTF-8", "", "", ",", "1.234,50 " + kEuro,
+                        "-1.234,50 " + kEuro},
+        EnvironmentCase{"fr_FR", "fr_FR.UTF-8", "", "", ",", "1" + kNarrowSpace + "234,50 " + kEuro,
+                        "-1" + kNarrowSpace + "234,50 " + kEuro},
+        // The symbol is spaced apart from a positive amount but not from a negative one
+        // (p_sep_by_space 1, n_sep_by_space 0, the sign before the symbol).
+        EnvironmentCase{"nn_NO", "nn_NO.UTF-8", "", "", ",", "kr 1" + kNarrowSpace + "234,50",
+                        "-kr1" + kNarrowSpace + "234,50"},
+        // p_sep_by_space 2 is outside the table and keeps the default pattern;
+        // n_sep_by_space 1 puts a space between the amount and the symbol after it.
+        EnvironmentCase{"uk_UA", "uk_UA.UTF-8", "", "", ",",
+                        "\xD0\xB3\xD1\x80\xD0\xBD. 1" + kNarrowSpace + "234,50",
+                        "-1" + kNarrowSpace + "234,50 \xD0\xB3\xD1\x80\xD0\xBD."},
+        EnvironmentCase{"C_numbers_de_DE_money", "", "C", "de_DE.UTF-8", ".", "1,234.50 " + kEuro,
+                        "-1,234.50 " + kEuro},
+        EnvironmentCase{"de_DE_numbers_C_money", "", "de_DE.UTF-8", "C", ",", "R 1.234,50",
+                        "R -1.234,50"},
+        EnvironmentCase{"de_DE_numbers_only", "", "de_DE.UTF-8", "", ",", "R 1.234,50",
+                        "R -1.234,50"},
         EnvironmentCase{"fr_FR_numbers_en_ZA_money", "", "fr_FR.UTF-8", "en_ZA.UTF-8", ",",
-                        "-R1\xE2\x80\xAF"
-                        "234,50"},
+                        "R1" + kNarrowSpace + "234,50", "-R1" + kNarrowSpace + "234,50"},
         EnvironmentCase{"en_ZA_numbers_fr_FR_money", "", "en_ZA.UTF-8", "fr_FR.UTF-8", ".",
-                        "-1,234.50 " + kEuro}),
+                        "1,234.50 " + kEuro, "-1,234.50 " + kEuro}),
     [](const ::testing::TestParamInfo<EnvironmentCase>& info) { return info.param.name; });
 
 } // namespace

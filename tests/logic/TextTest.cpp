@@ -40,9 +40,28 @@ INSTANTIATE_TEST_SUITE_P(
                                     "ab",
                                     2, 1, "a"}));
 
-TEST(AsciiUpper, ChangesOnlyAsciiLetters) {
-    EXPECT_EQ(AsciiUpper("qwelo ep.1\xC3\xA9\xC3\xBF"), "QWELO EP.1\xC3\xA9\xC3\xBF");
+struct UpperCase {
+    std::string text;
+    std::string upper;
+};
+
+std::ostream& operator<<(std::ostream& out, const UpperCase& c) {
+    return out << '"' << c.text << '"';
 }
+
+class AsciiUpperChanges : public ::testing::TestWithParam<UpperCase> {};
+
+TEST_P(AsciiUpperChanges, OnlyTheLettersAToZ) {
+    EXPECT_EQ(AsciiUpper(GetParam().text), GetParam().upper);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AsciiUpperChanges,
+    ::testing::Values(UpperCase{"qwelo ep.1\xC3\xA9\xC3\xBF", "QWELO EP.1\xC3\xA9\xC3\xBF"},
+                      // Both ends of the range, and the bytes just outside it.
+                      UpperCase{"vuzavuvaduz", "VUZAVUVADUZ"},
+                      UpperCase{"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+                      UpperCase{"`{@[AZ", "`{@[AZ"}, UpperCase{"", ""}));
 
 } // namespace
 } // namespace athletics

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks what it installs, unpacks it into a scratch root and
-# starts the installed program under Xvfb.
+# Builds the Debian package, checks it with lintian and what it installs, unpacks it into a
+# scratch root and starts the installed program under Xvfb.
 set -euo pipefail
 build_dir=$1
 source_dir=$2
@@ -25,6 +25,10 @@ case "$maintainer" in
     *) echo "the maintainer has no e-mail address" >&2; exit 1 ;;
 esac
 
+# Debian's package checker: no error and no warning; the informational tags are shown.
+lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'root privileges' >&2) ||
+    { echo "lintian finds faults in the package" >&2; exit 1; }
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 id=org.vuzavuvaduz.AthleteDesk
@@ -34,7 +38,9 @@ for file in usr/bin/athletedesk \
             usr/share/icons/hicolor/48x48/apps/$id.png \
             usr/share/icons/hicolor/256x256/apps/$id.png \
             usr/share/icons/hicolor/scalable/apps/$id.svg \
-            usr/share/doc/athletedesk/copyright; do
+            usr/share/doc/athletedesk/copyright \
+            usr/share/doc/athletedesk/changelog.gz \
+            usr/share/man/man1/athletedesk.1.gz; do
     [ -e "$root/$file" ] || { echo "missing from the package: $file" >&2; exit 1; }
 done
 # A release build, stripped of its symbols.
@@ -44,5 +50,11 @@ case "$(file -b "$root/usr/bin/athletedesk")" in
 esac
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+# The changelog's newest entry is the package's own version.
+changelog_version=$(gzip -dc "$root/usr/share/doc/athletedesk/changelog.gz" | sed -n '1s/^athletedesk (\([^)]*\)).*/\1/p')
+if [ "$changelog_version" != "$(dpkg-deb -f "$deb" Version)" ]; then
+    echo "the changelog's newest entry ($changelog_version) is not the package's version" >&2
+    exit 1
+fi
 
 "$source_dir/tests/smoke/quit-under-xvfb.sh" "$root/usr/bin/athletedesk"

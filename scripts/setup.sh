@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the other scripts: installs the Debian packages the build, the tests and the
 # window need, only those that are missing.
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that need an X server of their own. start_xvfb [screen] starts Xvfb
 # on a display it picks itself, exports DISPLAY and sets xvfb_pid; stop_xvfb ends it.
 # -noreset: without it the server resets whenever its last client disconnects, dropping a

@@ -2,12 +2,14 @@
 
 #include "ErrorBox.h"
 #include "RegionalSettings.h"
+#include "ScreenReaderNotice.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TfrmQuestion1;
@@ -60,10 +62,13 @@ private:
     void ShowAgeGroup();
     void RunTill();
     QString Ask(const QString& caption, const QString& prompt, const QString& defaultText);
+    // Tells a screen reader the lines a click added to a box, after the box's name.
+    void Announce(const QString& box, const std::vector<std::string>& lines);
 
     std::unique_ptr<Ui::TfrmQuestion1> ui_;
     athletics::TRegionalSettings settings_;
     TPrompt prompt_;
     TErrorDisplay errorDisplay_ = ShowErrorBox;
     bool iconRequested_ = false;
+    TScreenReaderNotice* notice_;
 };

@@ -54,6 +54,20 @@ bool IsTextBox(const QWidget* widget) {
 
 } // namespace
 
+// The look beyond Qt's own properties is written in Question1Unit.ui as dynamic properties
+// (stdset="0") and applied here after setupUi: fontPixelSize, a character height in pixels, so
+// that text scales with the window; fontBold; fontColour and colour, system colour names
+// (ui/SystemColours.cpp), so that the window follows the desktop's palette where it has the
+// colour; fixedSize, a label that keeps its size. Qt's own font and palette properties would
+// fix point sizes and colours when the window is designed. Designer lists these properties but
+// does not draw them, and a misspelt one would be ignored: the window tests check every name.
+const QStringList& TfrmQuestion1::LookProperties() {
+    static const QStringList names = {QStringLiteral("fontPixelSize"), QStringLiteral("fontBold"),
+                                      QStringLiteral("fontColour"), QStringLiteral("colour"),
+                                      QStringLiteral("fixedSize")};
+    return names;
+}
+
 TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TfrmQuestion1>()), settings_(settings),
       notice_(new TScreenReaderNotice(*this)) {

@@ -33,6 +33,10 @@ public:
     // A failed click is shown in the error box unless another display is set.
     void SetErrorDisplay(TErrorDisplay display);
 
+    // The dynamic properties of Question1Unit.ui that the window applies as its look; the
+    // colour ones hold names SystemColour knows.
+    static const QStringList& LookProperties();
+
     // Shows the window in the middle of its screen.
     void ShowCentred();
 

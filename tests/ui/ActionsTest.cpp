@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -72,6 +73,8 @@ private slots:
     void quantityZeroGivesTheHeadingAndTheChange();
     void typedMarkupStaysText();
     void purchaseColumnsLineUp();
+    void appendingLeavesTheOperatorsSelection();
+    void appendingLeavesABackwardSelection();
     void realDialogs();
     void realDialogFailureShowsTheErrorBox();
 };
@@ -205,9 +208,7 @@ void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {
 // With a decimal comma the price prompt offers "18,50", so Enter on every default works the
 // default run; the price is then typed with a comma, and one with a point is refused.
 void ActionsTest::commaDecimalSeparator() {
-    athletics::TRegionalSettings settings;
-    settings.decimalSeparator = ",";
-    settings.thousandSeparator = ".";
+    athletics::TRegionalSettings settings{.decimalSeparator = ",", .thousandSeparator = "."};
     TDeskUnderTest form(settings);
     form.show();
     bool errorBox = false;
@@ -349,6 +350,46 @@ void ActionsTest::purchaseColumnsLineUp() {
         // Each row stays on one line of the box.
         QCOMPARE(columnOf(line, QString::number(line), 0).second, y);
     }
+}
+
+void ActionsTest::appendingLeavesTheOperatorsSelection() {
+    ScriptedDesk desk;
+    TDeskUnderTest& form = desk.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.btnQuestion14Click();
+    const QString firstRun = form.redPurchases->toPlainText();
+    // Select-all, as Ctrl+A does, then another run: its lines come in unselected.
+    form.redPurchases->selectAll();
+    form.btnQuestion14Click();
+    QCOMPARE(Lines(form.redPurchases).mid(kDefaultRun.size()), kDefaultRun);
+    QTextCursor cursor = form.redPurchases->textCursor();
+    QCOMPARE(cursor.selectionStart(), 0);
+    QCOMPARE(cursor.selectionEnd(), firstRun.size());
+    QCOMPARE(cursor.position(), firstRun.size());
+    // The view still follows the new lines to the end of the box.
+    QScrollBar* bar = form.redPurchases->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+
+}
+
+// A selection made backwards keeps its direction.
+void ActionsTest::appendingLeavesABackwardSelection() {
+    ScriptedDesk desk;
+    TDeskUnderTest& form = desk.form;
+    form.show();
+    form.btnQuestion12Click();
+    QTextCursor cursor = form.redOutput->textCursor();
+    cursor = form.redOutput->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+    form.redOutput->setTextCursor(cursor);
+    form.btnQuestion12Click();
+    cursor = form.redOutput->textCursor();
+    QCOMPARE(cursor.selectedText(), QStringLiteral("Athlete:\tQWELO EP.\u2029\tFemale"));
+    QCOMPARE(cursor.position(), 0);
+    QCOMPARE(Lines(form.redOutput).size(), 4);
 }
 
 void ActionsTest::realDialogs() {

@@ -203,6 +203,15 @@ void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {
     desk.form.btnQuestion13Click();
     QCOMPARE(desk.errors.last(), QStringLiteral("'A9' is not a valid integer value"));
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
+    // A pasted NUL in the quoted text: the message comes whole, the NUL as a visible mark.
+    desk.form.edtID->setText(QStringLiteral("990412") + QChar(0) + QStringLiteral("3456081"));
+    QCOMPARE(desk.form.edtID->text().size(), 14);
+    desk.form.btnQuestion12Click();
+    QCOMPARE(desk.errors.last(), QStringLiteral("'\u2400345' is not a valid integer value"));
+    desk.form.edtID->setText(QChar(0) + QStringLiteral("904123456081"));
+    desk.form.btnQuestion13Click();
+    QCOMPARE(desk.errors.last(), QStringLiteral("'\u24009' is not a valid integer value"));
+    QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
 }
 
 // With a decimal comma the price prompt offers "18,50", so Enter on every default works the
@@ -371,7 +380,6 @@ void ActionsTest::appendingLeavesTheOperatorsSelection() {
     QScrollBar* bar = form.redPurchases->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
-
 }
 
 // A selection made backwards keeps its direction.

@@ -419,6 +419,17 @@ void ActionsTest::realDialogs() {
         QVERIFY(dialog->findChild<QLabel*>()->wordWrap());
         const QPoint centre = dialog->screen()->availableGeometry().center();
         QVERIFY((dialog->frameGeometry().center() - centre).manhattanLength() <= 4);
+        // Wide enough for the caption in a bold title font beside four title-bar buttons,
+        // and for the prompt on one line.
+        QFont titleFont = dialog->font();
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        QVERIFY2(dialog->width() >= title.horizontalAdvance(caption) + 4 * title.height(),
+                 qPrintable(QString::number(dialog->width())));
+        const QLabel* label = dialog->findChild<QLabel*>();
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(prompt));
+        QCOMPARE(label->height(),
+                 label->heightForWidth(label->fontMetrics().horizontalAdvance(prompt) + 1));
         seen << caption;
     };
     // Price: typed over the selected default, then Enter.

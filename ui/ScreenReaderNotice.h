@@ -22,6 +22,7 @@ public:
     // The text last announced.
     QString Text() const;
 
+    // The window the notice speaks for.
     QWidget* Window() const;
 
 signals:

@@ -198,6 +198,7 @@ void TypeOver(const QString& text) {
 // in the prompts, Alt+Q.
 void KeyboardTest::wholeFlowByKeysOnly() {
     TDeskUnderTest form;
+    NoticeRecorder recorder(form);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -249,9 +250,13 @@ void KeyboardTest::wholeFlowByKeysOnly() {
     QCOMPARE(lines.mid(11), QStringList({"Change : \tR 52.00", "Rands : \t52"}));
 
     // A window manager gives the window back its activation when the prompts close;
-    // the offscreen platform has none.
+    // the offscreen platform has none. The till's notice waits for it.
+    QCOMPARE(recorder.notices.size(), 2);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(recorder.notices.size(), 3);
+    QCOMPARE(recorder.notices.last(), QStringLiteral("Purchases: the table heading and 9 rows, "
+                                                     "then\nChange : R 52.00\nRands : 52"));
     Press(Qt::Key_Q, Qt::AltModifier);
     // A mnemonic presses its button with a short animation before the click.
     QTRY_VERIFY(!form.isVisible());

@@ -13,8 +13,8 @@
         }                                                                                          \
     } while (false)
 
-// A reading's failure message as the error box gets it, "'text' is not a valid ...": a C
-// string, so a typed NUL ends it.
+// A reading's failure message as the error box gets it, "'text' is not a valid ...": whole,
+// a typed NUL included (the box shows it as a visible mark).
 inline std::string ShownMessage(const std::string& text, const char* valueKind) {
-    return std::string(("'" + text + "' is not a valid " + valueKind).c_str());
+    return "'" + text + "' is not a valid " + valueKind;
 }

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         value = athletics::ReadRealNumber(text, settings);
     } catch (const athletics::ConversionError& error) {
-        FUZZ_CHECK(std::string(error.what()) == ShownMessage(text, "floating point value"));
+        FUZZ_CHECK(error.Message() == ShownMessage(text, "floating point value"));
         return 0;
     }
     FUZZ_CHECK(std::isfinite(value));

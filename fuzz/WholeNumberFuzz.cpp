@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(athletics::ReadWholeNumber(std::to_string(value)) == value);
         FUZZ_CHECK(!text.empty() && text.back() != ' ');
     } catch (const athletics::ConversionError& error) {
-        FUZZ_CHECK(std::string(error.what()) == ShownMessage(text, "integer value"));
+        FUZZ_CHECK(error.Message() == ShownMessage(text, "integer value"));
     }
     return 0;
 }

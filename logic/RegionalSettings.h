@@ -48,4 +48,11 @@ int PosixNegativeMoneyPattern(int signPosition, int csPrecedes, int sepBySpace);
 // current locale (after setlocale(LC_ALL, "")), on Windows from the user's Region settings.
 TRegionalSettings ReadRegionalSettings();
 
+// On POSIX, when the user's locale cannot be set (not installed), one line that names it,
+// the variable it came from and the locale numbers and money follow instead:
+// `cannot set the locale "de_AT.UTF-8" (LC_ALL); numbers and money follow "C" instead`.
+// Empty when it can be set, and on Windows, whose Region settings are read without one.
+// The process's locale is left as it was.
+std::string LocaleFallbackNotice();
+
 } // namespace athletics

@@ -61,4 +61,9 @@ TRegionalSettings ReadRegionalSettings() {
     return MapRegionalSettings(values);
 }
 
+// The Region settings are read without a C locale being set: nothing can fail to be set.
+std::string LocaleFallbackNotice() {
+    return {};
+}
+
 } // namespace athletics

@@ -1,5 +1,8 @@
 #include "AppendLines.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
+
 #include <algorithm>
 
 void AppendLines(QPlainTextEdit& box, const std::vector<std::string>& lines) {
@@ -18,7 +21,20 @@ void AppendLines(QPlainTextEdit& box, const std::vector<std::string>& lines) {
 }
 
 void AppendLines(QPlainTextEdit& box, const QString& joinedLines) {
+    // A selection reaching the end of the box would take in the new lines: it is put back
+    // as the operator left it, and the view stays where the append put it. (Positions, not a
+    // cursor: a copy of the box's cursor would move with it.)
+    const int anchor = box.textCursor().anchor();
+    const int position = box.textCursor().position();
     box.appendPlainText(joinedLines);
+    QTextCursor cursor = box.textCursor();
+    if (anchor != position && (cursor.anchor() != anchor || cursor.position() != position)) {
+        const int scrolled = box.verticalScrollBar()->value();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        box.setTextCursor(cursor);
+        box.verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 TBoxText::TBoxText(qsizetype expectedSize) {

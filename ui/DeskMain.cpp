@@ -5,11 +5,18 @@
 #include "Question1Unit.h"
 #include "RegionalSettings.h"
 
+#include <cstdio>
+#include <string>
+
 int RunDesk(int argc, char** argv, const std::function<void(QWidget&)>& shown) {
     TFontSystemStart fontSystem;
     AthleteApplication application(argc, argv);
     fontSystem.Wait();
     // QApplication has taken the user's locale (setlocale(LC_ALL, "")); read it once.
+    if (const std::string notice = athletics::LocaleFallbackNotice(); !notice.empty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     notice.c_str());
+    }
     const athletics::TRegionalSettings settings = athletics::ReadRegionalSettings();
     TfrmQuestion1 frmQuestion1(settings);
     frmQuestion1.ShowCentred();

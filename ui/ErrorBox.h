@@ -12,6 +12,7 @@ using TErrorDisplay = std::function<void(const QString& message)>;
 void ShowErrorBox(const QString& message);
 
 // Runs one click's work. A std::exception from it ends the work there and its message goes
-// to `display`; what the work had done before stays done. Nothing crosses into Qt's code.
+// to `display`, whole, with a NUL in it shown as U+2400 ("␀"); what the work had done before
+// stays done. Nothing crosses into Qt's code.
 void ReportingFailures(const std::function<void()>& work,
                        const TErrorDisplay& display = ShowErrorBox);

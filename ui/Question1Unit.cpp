@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -53,8 +54,23 @@ bool IsTextBox(const QWidget* widget) {
 
 } // namespace
 
+// The look beyond Qt's own properties is written in Question1Unit.ui as dynamic properties
+// (stdset="0") and applied here after setupUi: fontPixelSize, a character height in pixels, so
+// that text scales with the window; fontBold; fontColour and colour, system colour names
+// (ui/SystemColours.cpp), so that the window follows the desktop's palette where it has the
+// colour; fixedSize, a label that keeps its size. Qt's own font and palette properties would
+// fix point sizes and colours when the window is designed. Designer lists these properties but
+// does not draw them, and a misspelt one would be ignored: the window tests check every name.
+const QStringList& TfrmQuestion1::LookProperties() {
+    static const QStringList names = {QStringLiteral("fontPixelSize"), QStringLiteral("fontBold"),
+                                      QStringLiteral("fontColour"), QStringLiteral("colour"),
+                                      QStringLiteral("fixedSize")};
+    return names;
+}
+
 TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TfrmQuestion1>()), settings_(settings) {
+    : QWidget(parent), ui_(std::make_unique<Ui::TfrmQuestion1>()), settings_(settings),
+      notice_(new TScreenReaderNotice(*this)) {
     // Set before the controls are made, so that none is first laid out in another font.
     setFont(WindowFont());
     ui_->setupUi(this);
@@ -69,6 +85,8 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
                    Qt::WindowCloseButtonHint);
     ui_->redOutput->setTabStopDistance(kNameTagTabStop);
     ui_->redPurchases->setTabStopDistance(kPurchasesTabStop);
+    // The title bar stays empty, but a screen reader names the window after the application.
+    setAccessibleName(QCoreApplication::applicationName());
 }
 
 TfrmQuestion1::~TfrmQuestion1() = default;
@@ -182,6 +200,8 @@ QString TfrmQuestion1::Ask(const QString& caption, const QString& prompt,
 
 void TfrmQuestion1::btnQuestion11Click() {
     ui_->lblHeading->setText(QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
+    // A screen reader hears what each click changed, though the focus stays on the button.
+    notice_->Announce(QStringLiteral("Heading: ") + ui_->lblHeading->text());
 }
 
 void TfrmQuestion1::btnQuestion12Click() {
@@ -205,12 +225,14 @@ void TfrmQuestion1::MakeNameTag() {
     sNameTag =
         athletics::MakeNameTag(Text(ui_->edtFirstName), Text(ui_->edtSurname), Text(ui_->edtID));
     AppendLines(*ui_->redOutput, {sNameTag});
+    Announce(QStringLiteral("Name Tag: "), {sNameTag});
 }
 
 void TfrmQuestion1::ShowAgeGroup() {
     const std::string group = athletics::AgeGroupFromID(Text(ui_->edtID));
     ui_->redOutput->clear();
     AppendLines(*ui_->redOutput, {sNameTag, "Age group: " + group});
+    Announce(QStringLiteral("Name Tag: "), {sNameTag, "Age group: " + group});
 }
 
 void TfrmQuestion1::RunTill() {
@@ -239,6 +261,25 @@ void TfrmQuestion1::RunTill() {
             QStringLiteral("300"))
             .toStdString(),
         settings_);
-    AppendLines(*ui_->redPurchases,
-                athletics::ChangeLines(athletics::BreakDownChange(tendered, amountDue), settings_));
+    const std::vector<std::string> changeLines =
+        athletics::ChangeLines(athletics::BreakDownChange(tendered, amountDue), settings_);
+    AppendLines(*ui_->redPurchases, changeLines);
+    // The table can be long: the listener hears its size and the change.
+    Announce(QStringLiteral("Purchases: the table heading and %1 rows, then\n")
+                 .arg(std::clamp(quantity, 0, athletics::kMaxQuantity)),
+             changeLines);
+}
+
+void TfrmQuestion1::Announce(const QString& box, const std::vector<std::string>& lines) {
+    // One line a line break, columns a space: pauses, not characters read out; empty lines go.
+    QStringList spoken;
+    for (const std::string& line : lines) {
+        for (const QString& part :
+             QString::fromStdString(line).split(QRegularExpression("[\r\n]"))) {
+            if (!part.trimmed().isEmpty()) {
+                spoken << part.simplified();
+            }
+        }
+    }
+    notice_->Announce(box + spoken.join(QLatin1Char('\n')));
 }

@@ -2,12 +2,14 @@
 
 #include "ErrorBox.h"
 #include "RegionalSettings.h"
+#include "ScreenReaderNotice.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TfrmQuestion1;
@@ -30,6 +32,10 @@ public:
 
     // A failed click is shown in the error box unless another display is set.
     void SetErrorDisplay(TErrorDisplay display);
+
+    // The dynamic properties of Question1Unit.ui that the window applies as its look; the
+    // colour ones hold names SystemColour knows.
+    static const QStringList& LookProperties();
 
     // Shows the window in the middle of its screen.
     void ShowCentred();
@@ -60,10 +66,13 @@ private:
     void ShowAgeGroup();
     void RunTill();
     QString Ask(const QString& caption, const QString& prompt, const QString& defaultText);
+    // Tells a screen reader the lines a click added to a box, after the box's name.
+    void Announce(const QString& box, const std::vector<std::string>& lines);
 
     std::unique_ptr<Ui::TfrmQuestion1> ui_;
     athletics::TRegionalSettings settings_;
     TPrompt prompt_;
     TErrorDisplay errorDisplay_ = ShowErrorBox;
     bool iconRequested_ = false;
+    TScreenReaderNotice* notice_;
 };

@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Malformed, WholeNumberRefuses,
                                            "$-1", "0x+1", "$G", "0x0x1", "$ 1", "- 1", "١٢",
                                            "2147483648", "-2147483649", "$80000000", "$FFFFFFFF",
                                            "-$80000001", "0x100000000",
-                                           "99999999999999999999999999"));
+                                           "99999999999999999999999999",
+                                           // A pasted NUL: the message quotes the text whole.
+                                           std::string{'1', '2', '\0', '3'}, std::string(1, '\0')));
 
 struct RealCase {
     std::string text;
@@ -102,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"--1", ".", 0}, RealCase{"$10", ".", 0}, RealCase{"0x10", ".", 0},
                       RealCase{"inf", ".", 0}, RealCase{"nan", ".", 0}, RealCase{"R 5", ".", 0},
                       RealCase{"1e400", ".", 0}, RealCase{"-1e309", ".", 0},
-                      RealCase{"1e99999999999999999999", ".", 0}));
+                      RealCase{"1e99999999999999999999", ".", 0},
+                      RealCase{std::string{'1', '8', '.', '5', '\0', '0'}, ".", 0}));
 
 TEST(RealNumber, KeepsTheSignOfAnUnderflow) {
     EXPECT_TRUE(std::signbit(ReadRealNumber("-1e-400", TRegionalSettings{})));

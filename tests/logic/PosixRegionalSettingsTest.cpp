@@ -10,6 +10,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace athletics {
 namespace {
@@ -55,6 +57,58 @@ LocaleFolder& Locales() {
     static LocaleFolder folder;
     return folder;
 }
+
+// A locale the user names but the machine lacks is reported by the locale and the variable
+// it came from; one that can be set gives no notice. The process keeps its locale.
+struct FallbackCase {
+    const char* name;
+    std::vector<std::pair<const char*, std::string>> environment;
+    std::string notice;
+};
+
+std::ostream& operator<<(std::ostream& out, const FallbackCase& c) {
+    return out << c.name;
+}
+
+class LocaleFallback : public ::testing::TestWithParam<FallbackCase> {};
+
+TEST_P(LocaleFallback, NamesTheLocaleThatCannotBeSet) {
+    Locales().Need("de_DE.UTF-8");
+    const char* const variables[] = {"LC_ALL",      "LANG",       "LANGUAGE",
+                                     "LC_CTYPE",    "LC_COLLATE", "LC_NUMERIC",
+                                     "LC_MONETARY", "LC_TIME",    "LC_MESSAGES"};
+    for (const char* variable : variables) {
+        unsetenv(variable);
+    }
+    for (const auto& [variable, value] : GetParam().environment) {
+        setenv(variable, value.c_str(), 1);
+    }
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(LocaleFallbackNotice(), GetParam().notice);
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+    for (const char* variable : variables) {
+        unsetenv(variable);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, LocaleFallback,
+    ::testing::Values(
+        FallbackCase{"nothing_set", {}, ""},
+        FallbackCase{"installed", {{"LC_ALL", "de_DE.UTF-8"}}, ""},
+        FallbackCase{"all_missing",
+                     {{"LC_ALL", "de_AT.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
+                     "cannot set the locale \"de_AT.UTF-8\" (LC_ALL); numbers and money follow "
+                     "\"C\" instead"},
+        FallbackCase{"lang_missing",
+                     {{"LANG", "xx_YY.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}},
+                     "cannot set the locale \"xx_YY.UTF-8\" (LANG); numbers and money follow "
+                     "\"C\" instead"},
+        FallbackCase{"money_missing",
+                     {{"LANG", "de_DE.UTF-8"}, {"LC_MONETARY", "de_AT.UTF-8"}},
+                     "cannot set the locale \"de_AT.UTF-8\" (LC_MONETARY); numbers and money "
+                     "follow \"C\" instead"}),
+    [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.name; });
 
 // The environment the desk starts in: LC_ALL, or LC_NUMERIC and LC_MONETARY apart.
 struct EnvironmentCase {

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -72,6 +73,8 @@ private slots:
     void quantityZeroGivesTheHeadingAndTheChange();
     void typedMarkupStaysText();
     void purchaseColumnsLineUp();
+    void appendingLeavesTheOperatorsSelection();
+    void appendingLeavesABackwardSelection();
     void realDialogs();
     void realDialogFailureShowsTheErrorBox();
 };
@@ -200,14 +203,21 @@ void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {
     desk.form.btnQuestion13Click();
     QCOMPARE(desk.errors.last(), QStringLiteral("'A9' is not a valid integer value"));
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
+    // A pasted NUL in the quoted text: the message comes whole, the NUL as a visible mark.
+    desk.form.edtID->setText(QStringLiteral("990412") + QChar(0) + QStringLiteral("3456081"));
+    QCOMPARE(desk.form.edtID->text().size(), 14);
+    desk.form.btnQuestion12Click();
+    QCOMPARE(desk.errors.last(), QStringLiteral("'\u2400345' is not a valid integer value"));
+    desk.form.edtID->setText(QChar(0) + QStringLiteral("904123456081"));
+    desk.form.btnQuestion13Click();
+    QCOMPARE(desk.errors.last(), QStringLiteral("'\u24009' is not a valid integer value"));
+    QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
 }
 
 // With a decimal comma the price prompt offers "18,50", so Enter on every default works the
 // default run; the price is then typed with a comma, and one with a point is refused.
 void ActionsTest::commaDecimalSeparator() {
-    athletics::TRegionalSettings settings;
-    settings.decimalSeparator = ",";
-    settings.thousandSeparator = ".";
+    athletics::TRegionalSettings settings{.decimalSeparator = ",", .thousandSeparator = "."};
     TDeskUnderTest form(settings);
     form.show();
     bool errorBox = false;
@@ -351,6 +361,45 @@ void ActionsTest::purchaseColumnsLineUp() {
     }
 }
 
+void ActionsTest::appendingLeavesTheOperatorsSelection() {
+    ScriptedDesk desk;
+    TDeskUnderTest& form = desk.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.btnQuestion14Click();
+    const QString firstRun = form.redPurchases->toPlainText();
+    // Select-all, as Ctrl+A does, then another run: its lines come in unselected.
+    form.redPurchases->selectAll();
+    form.btnQuestion14Click();
+    QCOMPARE(Lines(form.redPurchases).mid(kDefaultRun.size()), kDefaultRun);
+    QTextCursor cursor = form.redPurchases->textCursor();
+    QCOMPARE(cursor.selectionStart(), 0);
+    QCOMPARE(cursor.selectionEnd(), firstRun.size());
+    QCOMPARE(cursor.position(), firstRun.size());
+    // The view still follows the new lines to the end of the box.
+    QScrollBar* bar = form.redPurchases->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+}
+
+// A selection made backwards keeps its direction.
+void ActionsTest::appendingLeavesABackwardSelection() {
+    ScriptedDesk desk;
+    TDeskUnderTest& form = desk.form;
+    form.show();
+    form.btnQuestion12Click();
+    QTextCursor cursor = form.redOutput->textCursor();
+    cursor = form.redOutput->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+    form.redOutput->setTextCursor(cursor);
+    form.btnQuestion12Click();
+    cursor = form.redOutput->textCursor();
+    QCOMPARE(cursor.selectedText(), QStringLiteral("Athlete:\tQWELO EP.\u2029\tFemale"));
+    QCOMPARE(cursor.position(), 0);
+    QCOMPARE(Lines(form.redOutput).size(), 4);
+}
+
 void ActionsTest::realDialogs() {
     TDeskUnderTest form;
     form.show();
@@ -370,6 +419,17 @@ void ActionsTest::realDialogs() {
         QVERIFY(dialog->findChild<QLabel*>()->wordWrap());
         const QPoint centre = dialog->screen()->availableGeometry().center();
         QVERIFY((dialog->frameGeometry().center() - centre).manhattanLength() <= 4);
+        // Wide enough for the caption in a bold title font beside four title-bar buttons,
+        // and for the prompt on one line.
+        QFont titleFont = dialog->font();
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        QVERIFY2(dialog->width() >= title.horizontalAdvance(caption) + 4 * title.height(),
+                 qPrintable(QString::number(dialog->width())));
+        const QLabel* label = dialog->findChild<QLabel*>();
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(prompt));
+        QCOMPARE(label->height(),
+                 label->heightForWidth(label->fontMetrics().horizontalAdvance(prompt) + 1));
         seen << caption;
     };
     // Price: typed over the selected default, then Enter.

@@ -10,6 +10,10 @@ class KeyboardTest : public QObject {
 private slots:
     void accessibleNames_data();
     void accessibleNames();
+    void decorationsPictureAndWindowAreNamed_data();
+    void decorationsPictureAndWindowAreNamed();
+    void eachClickIsAnnounced();
+    void announcementWaitsForTheWindow();
     void wholeFlowByKeysOnly();
 };
 
@@ -50,6 +54,127 @@ void KeyboardTest::accessibleNames() {
     QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
+void KeyboardTest::decorationsPictureAndWindowAreNamed_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("role");
+    const int editable = QAccessible::EditableText;
+    QTest::newRow("backdrop") << "memBackground"
+                              << "Background"
+                              << "Decoration behind the buttons, empty; move on" << editable;
+    QTest::newRow("name tag frame")
+        << "memNameTag"
+        << "Name Tag frame"
+        << "Decoration around the Name Tag box, empty; move on" << editable;
+    QTest::newRow("purchases frame")
+        << "redOut"
+        << "Purchases frame"
+        << "Decoration around the Purchases box, empty; move on" << editable;
+    QTest::newRow("picture") << "imgAthlete"
+                             << "Running athlete"
+                             << "Picture of a running athlete" << int(QAccessible::Graphic);
+    // The window: named after the application while its title bar stays empty.
+    QTest::newRow("window") << "frmQuestion1" << QApplication::applicationName() << ""
+                            << int(QAccessible::Client);
+}
+
+void KeyboardTest::decorationsPictureAndWindowAreNamed() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(int, role);
+    TDeskUnderTest form;
+    form.show();
+    QWidget* widget = control == form.objectName() ? &form : form.findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(int(accessible->role()), role);
+    QVERIFY(form.windowTitle().isEmpty());
+}
+
+namespace {
+
+// What the window's screen reader notice has sent, one entry a notice; its accessible side is
+// checked on each: a notification named by the text, under the window.
+class NoticeRecorder {
+public:
+    explicit NoticeRecorder(TfrmQuestion1& form) : notice_(form.findChild<TScreenReaderNotice*>()) {
+        if (notice_ == nullptr) {
+            qFatal("the window has no screen reader notice");
+        }
+        QObject::connect(
+            notice_, &TScreenReaderNotice::sent, notice_, [this, &form](const QString& text) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice_);
+                const bool shaped =
+                    accessible != nullptr && accessible->role() == QAccessible::Notification &&
+                    accessible->text(QAccessible::Name) == text &&
+                    accessible->parent() != nullptr && accessible->parent()->object() == &form;
+                notices << (shaped ? text
+                                   : QStringLiteral("<not a notification under the window>"));
+            });
+    }
+
+    QStringList notices;
+
+private:
+    TScreenReaderNotice* notice_;
+};
+
+} // namespace
+
+void KeyboardTest::eachClickIsAnnounced() {
+    TDeskUnderTest form;
+    NoticeRecorder recorder(form);
+    form.SetPrompt(
+        [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.btnQuestion11->click();
+    QCOMPARE(recorder.notices, QStringList{"Heading: VU Zavuvaduz Urivarizaruzi"});
+    form.btnQuestion12->click();
+    QCOMPARE(recorder.notices.last(), QStringLiteral("Name Tag: Athlete: QWELO EP.\nFemale"));
+    form.btnQuestion13->click();
+    QCOMPARE(recorder.notices.last(),
+             QStringLiteral("Name Tag: Athlete: QWELO EP.\nFemale\nAge group: u/15"));
+    form.btnQuestion14->click();
+    QCOMPARE(recorder.notices.last(),
+             QStringLiteral("Purchases: the table heading and 9 rows, then\n"
+                            "Change : R 163.10\nRands : 163\n10c coins : 1"));
+    QCOMPARE(recorder.notices.size(), 4);
+    // A failed click says nothing: its error box speaks for it.
+    form.SetErrorDisplay([](const QString&) {});
+    form.edtID->setText(QStringLiteral("99041x"));
+    form.btnQuestion12->click();
+    QCOMPARE(recorder.notices.size(), 4);
+}
+
+void KeyboardTest::announcementWaitsForTheWindow() {
+    TDeskUnderTest form;
+    NoticeRecorder recorder(form);
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    // While a prompt or another window is in front, the notice waits for the window.
+    form.btnQuestion11->click();
+    QVERIFY(recorder.notices.isEmpty());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(recorder.notices, QStringList{"Heading: VU Zavuvaduz Urivarizaruzi"});
+    // Sent once only.
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::qWait(20);
+    QCOMPARE(recorder.notices.size(), 1);
+}
+
 namespace {
 
 QString FocusName() {
@@ -73,6 +198,7 @@ void TypeOver(const QString& text) {
 // in the prompts, Alt+Q.
 void KeyboardTest::wholeFlowByKeysOnly() {
     TDeskUnderTest form;
+    NoticeRecorder recorder(form);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -124,9 +250,13 @@ void KeyboardTest::wholeFlowByKeysOnly() {
     QCOMPARE(lines.mid(11), QStringList({"Change : \tR 52.00", "Rands : \t52"}));
 
     // A window manager gives the window back its activation when the prompts close;
-    // the offscreen platform has none.
+    // the offscreen platform has none. The till's notice waits for it.
+    QCOMPARE(recorder.notices.size(), 2);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(recorder.notices.size(), 3);
+    QCOMPARE(recorder.notices.last(), QStringLiteral("Purchases: the table heading and 9 rows, "
+                                                     "then\nChange : R 52.00\nRands : 52"));
     Press(Qt::Key_Q, Qt::AltModifier);
     // A mnemonic presses its button with a short animation before the click.
     QTRY_VERIFY(!form.isVisible());

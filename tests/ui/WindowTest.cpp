@@ -1,4 +1,5 @@
 #include "AthleteApplication.h"
+#include "SystemColours.h"
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -24,6 +26,8 @@ private slots:
     void windowFrame();
     void resizingMovesNothing();
     void coloursAndCursors();
+    void lookPropertiesAreKnown();
+    void scrollBars();
     void pictureAndIcons();
     void clicksAreBoundToTheirHandlers();
     void title_data();
@@ -181,6 +185,15 @@ void WindowTest::textsFitTheirControls() {
         QVERIFY2(group->minimumSizeHint().width() <= group->width(),
                  qPrintable(group->objectName()));
     }
+    // Every label is as wide as its text in the font it is drawn in (a fallback where Tahoma
+    // is missing), the heading with its placeholder and with the championship's name.
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+            QVERIFY2(label->sizeHint().height() <= label->height(),
+                     qPrintable(label->objectName()));
+        }
+    }
     form.btnQuestion11Click();
     QVERIFY(form.lblHeading->sizeHint().width() <= form.lblHeading->width());
 }
@@ -292,6 +305,48 @@ void WindowTest::coloursAndCursors() {
     QCOMPARE(form.memBackground->viewport()->cursor().shape(), Qt::SizeAllCursor);
     QCOMPARE(form.memNameTag->viewport()->cursor().shape(), Qt::SizeAllCursor);
     QCOMPARE(form.redOutput->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+// A misspelt look property or colour name in the window description would be ignored.
+void WindowTest::lookPropertiesAreKnown() {
+    TDeskUnderTest form;
+    QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    widgets.prepend(&form);
+    int checked = 0;
+    for (const QWidget* widget : widgets) {
+        for (const QByteArray& name : widget->dynamicPropertyNames()) {
+            if (name.startsWith("_q_")) {
+                continue; // Qt's own bookkeeping
+            }
+            const QString where =
+                widget->objectName() + QLatin1Char('.') + QString::fromLatin1(name);
+            QVERIFY2(TfrmQuestion1::LookProperties().contains(QString::fromLatin1(name)),
+                     qPrintable(where));
+            if (name == "fontColour" || name == "colour") {
+                const QString colour = widget->property(name).toString();
+                QVERIFY2(SystemColour(colour, widget->palette()).isValid(),
+                         qPrintable(where + QLatin1Char('=') + colour));
+            }
+            ++checked;
+        }
+    }
+    // The description's look was seen at all (46 properties today).
+    QVERIFY2(checked >= 40, qPrintable(QString::number(checked)));
+    QVERIFY(!SystemColour(QStringLiteral("clHotlight"), form.palette()).isValid());
+}
+
+// Only the Purchases box scrolls, and its vertical bar shows even while it is empty.
+void WindowTest::scrollBars() {
+    TDeskUnderTest form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (QPlainTextEdit* box : form.findChildren<QPlainTextEdit*>()) {
+        const bool purchases = box == form.redPurchases;
+        QCOMPARE(box->verticalScrollBarPolicy(),
+                 purchases ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->verticalScrollBar()->isVisible(), purchases);
+    }
 }
 
 void WindowTest::pictureAndIcons() {

@@ -12,6 +12,7 @@
 #include "SystemColours.h"
 #include "ui_Question1Unit.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -55,7 +56,12 @@ bool IsTextBox(const QWidget* widget) {
 
 TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TfrmQuestion1>()), settings_(settings) {
-    // Set before the controls are made, so that none is first laid out in another font.
+    // Set before the controls are made, so that none is first laid out in another font. While
+    // they are made the application font is the window's too: each text box's document starts
+    // in the application font, which would otherwise be one more font made and never shown.
+    // The prompts and the error box, made later, get the platform's font back.
+    const QFont platformFont = QApplication::font();
+    QApplication::setFont(WindowFont());
     setFont(WindowFont());
     ui_->setupUi(this);
     ApplyFonts();
@@ -69,6 +75,7 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
                    Qt::WindowCloseButtonHint);
     ui_->redOutput->setTabStopDistance(kNameTagTabStop);
     ui_->redPurchases->setTabStopDistance(kPurchasesTabStop);
+    QApplication::setFont(platformFont);
 }
 
 TfrmQuestion1::~TfrmQuestion1() = default;

@@ -233,14 +233,13 @@ void TfrmQuestion1::RunTill() {
         Ask(QStringLiteral("Quantity"), QStringLiteral("Please type in the quantity:  "),
             QStringLiteral("9"))
             .toStdString());
-    // The whole table is worked out before its heading goes in, so that a run the till
-    // refuses adds no line at all. Its text is converted for the box piece by piece as it is
-    // made, without keeping the rows.
-    TBoxText tableText(qsizetype(std::clamp(quantity, 0, athletics::kMaxQuantity)) * 64 + 64);
+    // A run the till refuses is refused before the table's first piece, so that it adds no
+    // line at all. The pieces are converted for the box and go in as they are made, without
+    // keeping the rows or the whole text.
+    TBoxLines table(*ui_->redPurchases);
     const double amountDue = athletics::WritePurchaseTable(
-        unitPrice, quantity, settings_,
-        [&tableText](std::string_view piece) { tableText.Add(piece); });
-    AppendLines(*ui_->redPurchases, tableText.Take());
+        unitPrice, quantity, settings_, [&table](std::string_view piece) { table.Add(piece); });
+    table.Finish();
     const double tendered = athletics::ReadRealNumber(
         Ask(QStringLiteral("Amount Tendered"), QStringLiteral("Enter the amount tendered"),
             QStringLiteral("300"))

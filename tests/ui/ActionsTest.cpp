@@ -1,5 +1,6 @@
 #include "AthleteApplication.h"
 #include "DefaultTillRun.h"
+#include "Purchases.h"
 #include "UiTestSupport.h"
 
 #include <QClipboard>
@@ -70,6 +71,7 @@ private slots:
     void commaDecimalSeparator();
     void pastedLineBreaksAreDropped();
     void quantityZeroGivesTheHeadingAndTheChange();
+    void largestTillRunListsEveryRowInOrder();
     void typedMarkupStaysText();
     void purchaseColumnsLineUp();
     void realDialogs();
@@ -165,6 +167,12 @@ void ActionsTest::failedTillRunsLeaveWhatWasDone_data() {
                                      << "2"
                                      << "300"
                                      << "The amount is too large for the till" << 0;
+    // Its amounts overflow some 18 000 rows in, past the first part the box takes.
+    QTest::newRow("price overflowing within the table")
+        << "1e304"
+        << "100000"
+        << "300"
+        << "The amount is too large for the till" << 0;
     QTest::newRow("tendered too large") << "18.50"
                                         << "1"
                                         << "1e300"
@@ -187,6 +195,28 @@ void ActionsTest::failedTillRunsLeaveWhatWasDone() {
     QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun + kDefaultRun.mid(0, linesAdded));
 }
 
+// The box takes the table in parts; after a run of the most items it holds, behind what was
+// there, the heading and the rows as the till's rows give them, in order, and the change.
+void ActionsTest::largestTillRunListsEveryRowInOrder() {
+    ScriptedDesk desk;
+    desk.form.btnQuestion14Click();
+    desk.answers = {QStringLiteral("12.35"), QString::number(athletics::kMaxQuantity),
+                    QStringLiteral("2000000")};
+    desk.form.btnQuestion14Click();
+    QVERIFY(desk.errors.isEmpty());
+    const athletics::TPurchaseTable table =
+        athletics::BuildPurchaseTable(12.35, athletics::kMaxQuantity);
+    QStringList expected = kDefaultRun;
+    expected << QString::fromStdString(athletics::PurchaseTableHeading());
+    for (const athletics::TPurchaseRow& row : table.rows) {
+        expected << QString::fromStdString(athletics::FormatPurchaseRow(row, {}));
+    }
+    const QStringList lines = Lines(desk.form.redPurchases);
+    QCOMPARE(lines.size(), expected.size() + 3);
+    QCOMPARE(lines.mid(0, expected.size()), expected);
+    QCOMPARE(lines.at(expected.size()), QStringLiteral(" "));
+}
+
 void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {
     ScriptedDesk desk;
     desk.form.btnQuestion12Click();
@@ -205,9 +235,7 @@ void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {
 // With a decimal comma the price prompt offers "18,50", so Enter on every default works the
 // default run; the price is then typed with a comma, and one with a point is refused.
 void ActionsTest::commaDecimalSeparator() {
-    athletics::TRegionalSettings settings;
-    settings.decimalSeparator = ",";
-    settings.thousandSeparator = ".";
+    athletics::TRegionalSettings settings{.decimalSeparator = ",", .thousandSeparator = "."};
     TDeskUnderTest form(settings);
     form.show();
     bool errorBox = false;

@@ -169,53 +169,75 @@ std::size_t MoneyBound(const TRegionalSettings& settings) {
     return std::max(money, large);
 }
 
-// The number grouped by three, the separator, two decimals; the symbol placed by the pattern.
-// Written at `at`, which has room for MoneyBound bytes; gives the end.
-char* PutMoney(char* at, const TMoneyDigits& digits, const TRegionalSettings& settings) {
-    // The digits, right to left, two at a time: at least one before the decimal places.
-    std::array<char, 24> buffer{};
-    char* const end = buffer.data() + buffer.size();
-    char* first = end;
-    std::uint64_t value = digits.units;
-    while (value >= 100) {
+// `text` put just before `first`; gives its start.
+char* PutBefore(char* first, std::string_view text) {
+    for (auto c = text.rbegin(); c != text.rend(); ++c) {
+        *--first = *c;
+    }
+    return first;
+}
+
+// The digits of `value` below 1000, `width` of them with leading zeros, just before `first`.
+char* PutGroupBefore(char* first, unsigned value, int width) {
+    if (width >= 2 || value >= 10) {
         first -= 2;
         std::memcpy(first, kDigitPairs + 2 * (value % 100), 2);
         value /= 100;
-    }
-    if (value >= 10) {
-        first -= 2;
-        std::memcpy(first, kDigitPairs + 2 * value, 2);
+        if (width == 3 || value != 0) {
+            *--first = static_cast<char>('0' + value);
+        }
     } else {
         *--first = static_cast<char>('0' + value);
     }
-    while (end - first < digits.decimals + 1) {
-        *--first = '0';
+    return first;
+}
+
+// The number grouped by three, the separator, two decimals; the symbol placed by the pattern.
+// Written at `at`, which has room for MoneyBound bytes; gives the end. The number is made
+// right to left in one pass, three digits and a separator at a time.
+char* PutMoney(char* at, const TMoneyDigits& digits, const TRegionalSettings& settings) {
+    // At most 8 integer digits, so two thousands separators; a heap buffer only for
+    // separators of unusual length.
+    std::array<char, 48> buffer;
+    std::string longBuffer;
+    const std::size_t size = 8 + 2 * settings.thousandSeparator.size() +
+                             settings.decimalSeparator.size() + kMoneyDecimals;
+    char* end = buffer.data() + buffer.size();
+    if (size > buffer.size()) {
+        longBuffer.resize(size);
+        end = longBuffer.data() + size;
     }
-    const char* const point = end - digits.decimals;
+    char* first = end;
+    std::uint64_t value = digits.units;
+    if (digits.decimals == 2) {
+        first = PutGroupBefore(first, static_cast<unsigned>(value % 100), 2);
+        value /= 100;
+    } else {
+        first -= 2;
+        first[0] = digits.decimals == 1 ? static_cast<char>('0' + value % 10) : '0';
+        first[1] = '0';
+        value /= digits.decimals == 1 ? 10 : 1;
+    }
+    first = PutBefore(first, settings.decimalSeparator);
+    const std::string_view thousands = settings.thousandSeparator;
+    while (value >= 1000) {
+        first = PutGroupBefore(first, static_cast<unsigned>(value % 1000), 3);
+        first = PutBefore(first, thousands);
+        value /= 1000;
+    }
+    first = PutGroupBefore(first, static_cast<unsigned>(value), 1);
+    const std::string_view number(first, static_cast<std::size_t>(end - first));
     const std::string_view pattern =
         PatternAt(digits.negative ? settings.negativeMoneyPattern : settings.positiveMoneyPattern,
                   digits.negative);
     for (const char c : pattern) {
         if (c == '$') {
             at = Put(at, settings.currencySymbol);
-        } else if (c != '1') {
-            *at++ = c;
+        } else if (c == '1') {
+            std::memcpy(at, number.data(), number.size());
+            at += number.size();
         } else {
-            const auto integerSize = static_cast<int>(point - first);
-            int untilSeparator = (integerSize - 1) % 3 + 1;
-            for (const char* digit = first; digit != point; ++digit) {
-                if (untilSeparator == 0) {
-                    at = Put(at, settings.thousandSeparator);
-                    untilSeparator = 3;
-                }
-                *at++ = *digit;
-                --untilSeparator;
-            }
-            at = Put(at, settings.decimalSeparator);
-            at = Put(at, std::string_view(point, static_cast<std::size_t>(end - point)));
-            for (int i = digits.decimals; i < kMoneyDecimals; ++i) {
-                *at++ = '0';
-            }
+            *at++ = c;
         }
     }
     return at;

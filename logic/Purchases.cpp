@@ -55,23 +55,27 @@ template <typename Take> double VisitRows(double unitPrice, std::int32_t quantit
     return total - discount;
 }
 
-// The money text of the amount last asked for, made again only when the amount changes.
+// The money text of the amount last asked for, made again, in a buffer of its own, only when
+// the amount changes.
 class TRepeatedMoneyText {
 public:
-    explicit TRepeatedMoneyText(const TRegionalSettings& settings) : settings_(settings) {}
+    explicit TRepeatedMoneyText(const TRegionalSettings& settings)
+        : settings_(settings), text_(MoneyTextBound(settings), '\0') {}
 
     std::string_view For(double amount) {
         if (!(amount == amount_)) {
             amount_ = amount;
-            text_ = MoneyText(amount, settings_);
+            size_ = static_cast<std::size_t>(PutMoneyText(text_.data(), amount, settings_) -
+                                             text_.data());
         }
-        return text_;
+        return {text_.data(), size_};
     }
 
 private:
     const TRegionalSettings& settings_;
     double amount_ = std::numeric_limits<double>::quiet_NaN();
     std::string text_;
+    std::size_t size_ = 0;
 };
 
 char* Put(char* at, std::string_view text) {

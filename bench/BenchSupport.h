@@ -74,6 +74,35 @@ inline pid_t SpawnWithPipe(const char* file, char* const argv[], int childFd, bo
     return pid;
 }
 
+// Starts Xvfb with -noreset on a display it picks itself; gives its process id.
+inline pid_t StartXServer() {
+    char* argv[] = {const_cast<char*>("Xvfb"),
+                    const_cast<char*>("-displayfd"),
+                    const_cast<char*>("3"),
+                    const_cast<char*>("-noreset"),
+                    const_cast<char*>("-nolisten"),
+                    const_cast<char*>("tcp"),
+                    const_cast<char*>("-screen"),
+                    const_cast<char*>("0"),
+                    const_cast<char*>("1280x1024x24"),
+                    nullptr};
+    int readEnd = -1;
+    const pid_t pid = SpawnWithPipe("Xvfb", argv, 3, true, readEnd);
+    std::string display;
+    char c = 0;
+    while (read(readEnd, &c, 1) == 1 && c != '\n') {
+        display += c;
+    }
+    close(readEnd);
+    if (display.empty()) {
+        std::fprintf(stderr, "Xvfb gave no display number (Debian's xvfb package); or run the "
+                             "bench with --display on a display that does not reset\n");
+        std::exit(1);
+    }
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    return pid;
+}
+
 // Starts this program again with `mode` as its argument, waits for it, and gives what it
 // wrote to its standard output and the clock at the spawn; stops the bench if it fails.
 struct ChildRun {

@@ -19,33 +19,78 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <memory>
+
+#include <xcb/xcb.h>
 
 namespace {
 
-// Prints the clock once the window's first paint has gone to the screen, then ends the loop.
+// Prints the clock where the window's first frame has reached the X server, then ends the
+// loop. The frame is painted and flushed within the delivery of one event to the window's
+// QWindow (its expose, or a later update request): that delivery is made here, and if a paint
+// of the window happened inside it, one round trip to the server (which answers only after
+// the frame's image requests before it) gives the stop stamp. Nothing that runs after the
+// frame, such as the desk's icons, is counted; no preload shim is needed.
 class FirstFrame : public QObject {
 public:
+    explicit FirstFrame(QWidget& window) : window_(window) {
+        window_.installEventFilter(this);
+        WatchWindow();
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Painting and the flush to the screen finish before this timer fires.
-            QTimer::singleShot(0, [] {
-                std::printf("%lld\n", bench::NowNs());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+        if (watched == &window_) {
+            if (event->type() == QEvent::Paint) {
+                painted_ = true;
+            }
+            if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) {
+                WatchWindow();
+            }
+            return false;
         }
-        return QObject::eventFilter(watched, event);
+        if (done_ || inside_ ||
+            (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest)) {
+            return false;
+        }
+        inside_ = true;
+        watched->event(event);
+        inside_ = false;
+        if (painted_) {
+            done_ = true;
+            xcb_connection_t* connection =
+                qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+            std::free(
+                xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+            std::printf("%lld\n", bench::NowNs());
+            std::fflush(stdout);
+            // Ends here, so that an instruction count of the whole process (callgrind) is
+            // the count to the first frame.
+            std::_Exit(0);
+        }
+        return true;
     }
 
 private:
-    bool seen_ = false;
+    void WatchWindow() {
+        QWindow* handle = window_.windowHandle();
+        if (handle != nullptr && handle != watchedWindow_) {
+            watchedWindow_ = handle;
+            handle->installEventFilter(this);
+        }
+    }
+
+    QWidget& window_;
+    QWindow* watchedWindow_ = nullptr;
+    bool painted_ = false;
+    bool inside_ = false;
+    bool done_ = false;
 };
 
 // The desk's 22 controls with their places and texts, in Qt's default font and colours.
@@ -92,8 +137,7 @@ int RunReference(int argc, char** argv, const std::string& mode) {
     } else if (mode == "--child-plain") {
         BuildPlainForm(window);
     }
-    FirstFrame firstFrame;
-    window.installEventFilter(&firstFrame);
+    FirstFrame firstFrame(window);
     window.show();
     return application.exec();
 }
@@ -102,38 +146,10 @@ int RunChild(int argc, char** argv, const std::string& mode) {
     if (mode != "--child-desk") {
         return RunReference(argc, argv, mode);
     }
-    FirstFrame firstFrame;
-    return RunDesk(argc, argv,
-                   [&firstFrame](QWidget& window) { window.installEventFilter(&firstFrame); });
-}
-
-// Starts Xvfb with -noreset on a display it picks itself; gives its process id.
-pid_t StartXServer() {
-    char* argv[] = {const_cast<char*>("Xvfb"),
-                    const_cast<char*>("-displayfd"),
-                    const_cast<char*>("3"),
-                    const_cast<char*>("-noreset"),
-                    const_cast<char*>("-nolisten"),
-                    const_cast<char*>("tcp"),
-                    const_cast<char*>("-screen"),
-                    const_cast<char*>("0"),
-                    const_cast<char*>("1280x1024x24"),
-                    nullptr};
-    int readEnd = -1;
-    const pid_t pid = bench::SpawnWithPipe("Xvfb", argv, 3, true, readEnd);
-    std::string display;
-    char c = 0;
-    while (read(readEnd, &c, 1) == 1 && c != '\n') {
-        display += c;
-    }
-    close(readEnd);
-    if (display.empty()) {
-        std::fprintf(stderr, "Xvfb gave no display number (Debian's xvfb package); or run the "
-                             "bench with --display on a display that does not reset\n");
-        std::exit(1);
-    }
-    setenv("DISPLAY", (":" + display).c_str(), 1);
-    return pid;
+    std::unique_ptr<FirstFrame> firstFrame;
+    return RunDesk(argc, argv, [&firstFrame](QWidget& window) {
+        firstFrame = std::make_unique<FirstFrame>(window);
+    });
 }
 
 double FrameMs(const char* self, const char* mode) {
@@ -162,7 +178,7 @@ int main(int argc, char** argv) {
     unsetenv("QT_QPA_PLATFORM");
     pid_t server = 0;
     if (ownServer) {
-        server = StartXServer();
+        server = bench::StartXServer();
     } else if (std::getenv("DISPLAY") == nullptr) {
         std::fprintf(stderr, "--display needs DISPLAY set\n");
         return 2;
@@ -201,6 +217,8 @@ int main(int argc, char** argv) {
 
     std::printf("start to first frame, %d rounds, %s\n", rounds,
                 ownServer ? "own Xvfb -noreset" : "the display in $DISPLAY");
+    std::printf("  stop: in the program, after the event whose delivery painted and flushed the\n"
+                "  first frame, and one round trip to the X server; no preload shim\n");
     std::printf("  %-24s %8.1f ms\n", "desk", bench::Median(desk));
     for (int r = 0; r < 3; ++r) {
         std::printf("  %-24s %8.1f ms   desk/reference %s\n", names[r], bench::Median(times[r]),

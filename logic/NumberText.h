@@ -2,6 +2,7 @@
 
 #include "RegionalSettings.h"
 
+#include <cstddef>
 #include <string>
 
 namespace athletics {
@@ -11,6 +12,13 @@ namespace athletics {
 // symbol placed by the regional pattern. Amounts with more than 8 integer digits are
 // written in the general number format with 8 significant digits, without a symbol.
 std::string MoneyText(double amount, const TRegionalSettings& settings);
+
+// The most bytes MoneyText gives with these settings.
+std::size_t MoneyTextBound(const TRegionalSettings& settings);
+
+// MoneyText written at `at`, which has room for MoneyTextBound bytes; gives its end. For texts
+// made of many amounts, written straight into their buffer.
+char* PutMoneyText(char* at, double amount, const TRegionalSettings& settings);
 
 // MoneyText appended to `out`, for texts made of many amounts.
 void AppendMoneyText(std::string& out, double amount, const TRegionalSettings& settings);

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -14,47 +15,99 @@ namespace {
 
 constexpr double kDiscountPercent = 20.0;
 
-// The money text of the amount last asked for, made again only when the amount changes.
+double Discount(double total) {
+    return total * kDiscountPercent / 100.0;
+}
+
+// Throws unless every row of the table can be worked out. Totals and discounts grow in size
+// with the count (rounding keeps their order), so the last row's total and the last even
+// row's discount are the largest: if they are finite, all are. A refused run is thus refused
+// before its first row.
+void CheckTable(double unitPrice, std::int32_t quantity) {
+    if (quantity > kMaxQuantity) {
+        throw TillLimitError("The quantity " + std::to_string(quantity) +
+                             " is more than the till can list (at most " +
+                             std::to_string(kMaxQuantity) + ")");
+    }
+    if (quantity < 1) {
+        return;
+    }
+    const std::int32_t lastEven = quantity - quantity % 2;
+    if (!std::isfinite(quantity * unitPrice) ||
+        (lastEven > 0 && !std::isfinite(Discount(lastEven * unitPrice)))) {
+        throw TillLimitError("The amount is too large for the till");
+    }
+}
+
+// The rows handed to `take` one by one; gives the amount due. The one computation of the
+// table's amounts, whatever takes them.
+template <typename Take> double VisitRows(double unitPrice, std::int32_t quantity, Take take) {
+    CheckTable(unitPrice, quantity);
+    double total = 0.0;
+    double discount = 0.0;
+    for (std::int32_t n = 1; n <= quantity; ++n) {
+        total = n * unitPrice;
+        if (n % 2 == 0) {
+            discount = Discount(total);
+        }
+        take(TPurchaseRow{n, unitPrice, total, discount, total - discount});
+    }
+    return total - discount;
+}
+
+// The money text of the amount last asked for, made again, in a buffer of its own, only when
+// the amount changes.
 class TRepeatedMoneyText {
 public:
-    explicit TRepeatedMoneyText(const TRegionalSettings& settings) : settings_(settings) {}
+    explicit TRepeatedMoneyText(const TRegionalSettings& settings)
+        : settings_(settings), text_(MoneyTextBound(settings), '\0') {}
 
-    const std::string& For(double amount) {
+    std::string_view For(double amount) {
         if (!(amount == amount_)) {
             amount_ = amount;
-            text_ = MoneyText(amount, settings_);
+            size_ = static_cast<std::size_t>(PutMoneyText(text_.data(), amount, settings_) -
+                                             text_.data());
         }
-        return text_;
+        return {text_.data(), size_};
     }
 
 private:
     const TRegionalSettings& settings_;
     double amount_ = std::numeric_limits<double>::quiet_NaN();
     std::string text_;
+    std::size_t size_ = 0;
 };
+
+char* Put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// The most bytes a row takes beside its price and discount texts: the count (11), the fixed
+// texts (16) and two money texts.
+std::size_t RowBound(const TRegionalSettings& settings) {
+    return 16 + 16 + 2 * MoneyTextBound(settings);
+}
+
+// A row written at `at`, which has room for RowBound bytes; gives its end.
+char* PutRow(char* at, const TPurchaseRow& row, std::string_view priceText,
+             std::string_view discountText, const TRegionalSettings& settings) {
+    at = std::to_chars(at, at + 16, row.quantity).ptr;
+    at = Put(at, "    X     ");
+    at = Put(at, priceText);
+    at = Put(at, " = ");
+    at = PutMoneyText(at, row.total, settings);
+    *at++ = '\t';
+    at = Put(at, discountText);
+    at = Put(at, "\t\t");
+    return PutMoneyText(at, row.amountDue, settings);
+}
 
 } // namespace
 
 double ForEachPurchaseRow(double unitPrice, std::int32_t quantity,
                           const std::function<void(const TPurchaseRow&)>& take) {
-    if (quantity > kMaxQuantity) {
-        throw TillLimitError("The quantity " + std::to_string(quantity) +
-                             " is more than the till can list (at most " +
-                             std::to_string(kMaxQuantity) + ")");
-    }
-    double total = 0.0;
-    double discount = 0.0;
-    for (std::int32_t n = 1; n <= quantity; ++n) {
-        total = n * unitPrice;
-        if (n % 2 == 0) {
-            discount = total * kDiscountPercent / 100.0;
-        }
-        if (!std::isfinite(total) || !std::isfinite(discount)) {
-            throw TillLimitError("The amount is too large for the till");
-        }
-        take({n, unitPrice, total, discount, total - discount});
-    }
-    return total - discount;
+    return VisitRows(unitPrice, quantity, [&take](const TPurchaseRow& row) { take(row); });
 }
 
 TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity) {
@@ -62,8 +115,8 @@ TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity) {
     if (quantity > 0 && quantity <= kMaxQuantity) {
         table.rows.reserve(static_cast<std::size_t>(quantity));
     }
-    table.amountDue = ForEachPurchaseRow(
-        unitPrice, quantity, [&table](const TPurchaseRow& row) { table.rows.push_back(row); });
+    table.amountDue = VisitRows(unitPrice, quantity,
+                                [&table](const TPurchaseRow& row) { table.rows.push_back(row); });
     return table;
 }
 
@@ -80,41 +133,36 @@ std::string FormatPurchaseRow(const TPurchaseRow& row, const TRegionalSettings& 
 
 void AppendPurchaseRow(std::string& out, const TPurchaseRow& row, std::string_view priceText,
                        std::string_view discountText, const TRegionalSettings& settings) {
-    std::array<char, 16> quantity{};
-    const auto [end, error] =
-        std::to_chars(quantity.data(), quantity.data() + quantity.size(), row.quantity);
-    out.append(quantity.data(), end);
-    out += "    X     ";
-    out += priceText;
-    out += " = ";
-    AppendMoneyText(out, row.total, settings);
-    out += '\t';
-    out += discountText;
-    out += "\t\t";
-    AppendMoneyText(out, row.amountDue, settings);
+    const std::size_t start = out.size();
+    out.resize(start + RowBound(settings) + priceText.size() + discountText.size());
+    char* const end = PutRow(out.data() + start, row, priceText, discountText, settings);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 double WritePurchaseTable(double unitPrice, std::int32_t quantity,
                           const TRegionalSettings& settings,
                           const std::function<void(std::string_view)>& take) {
-    // Pieces small enough to stay in the cache while the taker converts them.
+    // Pieces small enough to stay in the cache while the taker converts them. The piece's
+    // buffer is sized once; each row is written straight into it.
     constexpr std::size_t kPieceSize = 64 * 1024;
-    std::string piece = PurchaseTableHeading();
-    piece.reserve(kPieceSize + 256);
     // The unit price is the same on every row and the discount on each odd row that of the
     // row before: their texts are made once and copied.
     TRepeatedMoneyText price(settings);
     TRepeatedMoneyText discount(settings);
-    const double amountDue = ForEachPurchaseRow(unitPrice, quantity, [&](const TPurchaseRow& row) {
-        piece += '\n';
-        AppendPurchaseRow(piece, row, price.For(row.unitPrice), discount.For(row.discount),
-                          settings);
-        if (piece.size() >= kPieceSize) {
-            take(piece);
-            piece.clear();
+    const std::string heading = PurchaseTableHeading();
+    const std::size_t rowBound = 1 + RowBound(settings) + 2 * MoneyTextBound(settings);
+    std::string piece(std::max(kPieceSize, heading.size()) + rowBound, '\0');
+    char* at = Put(piece.data(), heading);
+    char* const full = piece.data() + kPieceSize;
+    const double amountDue = VisitRows(unitPrice, quantity, [&](const TPurchaseRow& row) {
+        *at++ = '\n';
+        at = PutRow(at, row, price.For(row.unitPrice), discount.For(row.discount), settings);
+        if (at >= full) {
+            take(std::string_view(piece.data(), static_cast<std::size_t>(at - piece.data())));
+            at = piece.data();
         }
     });
-    take(piece);
+    take(std::string_view(piece.data(), static_cast<std::size_t>(at - piece.data())));
     return amountDue;
 }
 

@@ -29,7 +29,8 @@ struct TPurchaseTable {
 
 // A row for every count from 1 to `quantity`: 20 % off on even counts, the odd count
 // after keeping the discount of the even one before. Quantity 0 or less gives no rows.
-// Throws TillLimitError above kMaxQuantity or when an amount is too large to hold.
+// Throws TillLimitError above kMaxQuantity or when an amount is too large to hold, before
+// any row is worked out.
 TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity);
 
 std::string PurchaseTableHeading();
@@ -48,7 +49,7 @@ double ForEachPurchaseRow(double unitPrice, std::int32_t quantity,
 // The heading and a line per row of the table, joined by LF, handed to `take` in pieces of
 // some 64 KiB in their order: a long table is written without a string per line and without
 // the whole of it in one buffer. Gives the amount due; throws as BuildPurchaseTable does,
-// which may be after some pieces are taken.
+// before any piece is taken, so that a taker may use each piece as it comes.
 double WritePurchaseTable(double unitPrice, std::int32_t quantity,
                           const TRegionalSettings& settings,
                           const std::function<void(std::string_view)>& take);

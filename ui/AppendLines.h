@@ -17,6 +17,30 @@ void AppendLines(QPlainTextEdit& box, const std::vector<std::string>& lines);
 // The same for lines already joined by LF into one text.
 void AppendLines(QPlainTextEdit& box, const QString& joinedLines);
 
+// Lines given as UTF-8 pieces in their order, appended to the box as they come: once about a
+// million characters are in hand, the part up to the last line end goes in, so that a long
+// text is never held whole beside the box's copy. Finish() appends the rest. All parts go in
+// before the box is next painted, so a long list still appears at once.
+class TBoxLines {
+public:
+    explicit TBoxLines(QPlainTextEdit& box);
+    TBoxLines(const TBoxLines&) = delete;
+    TBoxLines& operator=(const TBoxLines&) = delete;
+
+    void Add(std::string_view utf8);
+    void Finish();
+
+private:
+    // Parts of about a million characters: each append costs the box some work of its own
+    // beyond the text's, which few parts keep small, and 2 MB is little beside the box's copy.
+    static constexpr qsizetype kPartSize = qsizetype(1) << 20;
+
+    QPlainTextEdit& box_;
+    QString text_;
+    qsizetype used_ = 0;
+    QStringDecoder decoder_{QStringDecoder::Utf8};
+};
+
 // A box's text made from UTF-8 pieces, each decoded straight into it as it comes, so that a
 // long text is neither held twice nor copied.
 class TBoxText {

@@ -12,6 +12,7 @@
 #include "SystemColours.h"
 #include "ui_Question1Unit.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -71,7 +72,12 @@ const QStringList& TfrmQuestion1::LookProperties() {
 TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TfrmQuestion1>()), settings_(settings),
       notice_(new TScreenReaderNotice(*this)) {
-    // Set before the controls are made, so that none is first laid out in another font.
+    // Set before the controls are made, so that none is first laid out in another font. While
+    // they are made the application font is the window's too: each text box's document starts
+    // in the application font, which would otherwise be one more font made and never shown.
+    // The prompts and the error box, made later, get the platform's font back.
+    const QFont platformFont = QApplication::font();
+    QApplication::setFont(WindowFont());
     setFont(WindowFont());
     ui_->setupUi(this);
     ApplyFonts();
@@ -85,6 +91,7 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
                    Qt::WindowCloseButtonHint);
     ui_->redOutput->setTabStopDistance(kNameTagTabStop);
     ui_->redPurchases->setTabStopDistance(kPurchasesTabStop);
+    QApplication::setFont(platformFont);
     // The title bar stays empty, but a screen reader names the window after the application.
     setAccessibleName(QCoreApplication::applicationName());
 }
@@ -248,14 +255,13 @@ void TfrmQuestion1::RunTill() {
         Ask(QStringLiteral("Quantity"), QStringLiteral("Please type in the quantity:  "),
             QStringLiteral("9"))
             .toStdString());
-    // The whole table is worked out before its heading goes in, so that a run the till
-    // refuses adds no line at all. Its text is converted for the box piece by piece as it is
-    // made, without keeping the rows.
-    TBoxText tableText(qsizetype(std::clamp(quantity, 0, athletics::kMaxQuantity)) * 64 + 64);
+    // A run the till refuses is refused before the table's first piece, so that it adds no
+    // line at all. The pieces are converted for the box and go in as they are made, without
+    // keeping the rows or the whole text.
+    TBoxLines table(*ui_->redPurchases);
     const double amountDue = athletics::WritePurchaseTable(
-        unitPrice, quantity, settings_,
-        [&tableText](std::string_view piece) { tableText.Add(piece); });
-    AppendLines(*ui_->redPurchases, tableText.Take());
+        unitPrice, quantity, settings_, [&table](std::string_view piece) { table.Add(piece); });
+    table.Finish();
     const double tendered = athletics::ReadRealNumber(
         Ask(QStringLiteral("Amount Tendered"), QStringLiteral("Enter the amount tendered"),
             QStringLiteral("300"))

@@ -127,6 +127,24 @@ TEST(PurchaseTable, ListsUpToTheLimitAndRefusesMore) {
     }
 }
 
+// A refused run is refused before its first piece, wherever in the table the amounts would
+// have overflowed: in a total, or only in a discount.
+TEST(PurchaseTable, RefusesBeforeAnyPieceIsTaken) {
+    const double max = std::numeric_limits<double>::max();
+    for (const double price : {max / 4000, max / (20.0 * 3000), 1e308, max}) {
+        int pieces = 0;
+        EXPECT_THROW(WritePurchaseTable(price, 5000, TRegionalSettings{},
+                                        [&pieces](std::string_view) { ++pieces; }),
+                     TillLimitError)
+            << price;
+        EXPECT_EQ(pieces, 0) << price;
+        EXPECT_THROW(BuildPurchaseTable(price, 5000), TillLimitError) << price;
+    }
+    // The largest price whose last total and last even discount both still hold.
+    const double largest = max / 20 / 5000;
+    EXPECT_EQ(BuildPurchaseTable(largest, 5000).rows.size(), 5000U);
+}
+
 TEST(PurchaseTable, RefusesAmountsTooLargeToHold) {
     EXPECT_THROW(BuildPurchaseTable(1e308, 2), TillLimitError);
     EXPECT_THROW(BuildPurchaseTable(std::numeric_limits<double>::infinity(), 1), TillLimitError);

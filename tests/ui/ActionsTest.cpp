@@ -1,5 +1,6 @@
 #include "AthleteApplication.h"
 #include "DefaultTillRun.h"
+#include "Purchases.h"
 #include "UiTestSupport.h"
 
 #include <QClipboard>
@@ -71,6 +72,7 @@ private slots:
     void commaDecimalSeparator();
     void pastedLineBreaksAreDropped();
     void quantityZeroGivesTheHeadingAndTheChange();
+    void largestTillRunListsEveryRowInOrder();
     void typedMarkupStaysText();
     void purchaseColumnsLineUp();
     void appendingLeavesTheOperatorsSelection();
@@ -168,6 +170,12 @@ void ActionsTest::failedTillRunsLeaveWhatWasDone_data() {
                                      << "2"
                                      << "300"
                                      << "The amount is too large for the till" << 0;
+    // Its amounts overflow some 18 000 rows in, past the first part the box takes.
+    QTest::newRow("price overflowing within the table")
+        << "1e304"
+        << "100000"
+        << "300"
+        << "The amount is too large for the till" << 0;
     QTest::newRow("tendered too large") << "18.50"
                                         << "1"
                                         << "1e300"
@@ -188,6 +196,28 @@ void ActionsTest::failedTillRunsLeaveWhatWasDone() {
     QCOMPARE(desk.errors, QStringList{message});
     QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
     QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun + kDefaultRun.mid(0, linesAdded));
+}
+
+// The box takes the table in parts; after a run of the most items it holds, behind what was
+// there, the heading and the rows as the till's rows give them, in order, and the change.
+void ActionsTest::largestTillRunListsEveryRowInOrder() {
+    ScriptedDesk desk;
+    desk.form.btnQuestion14Click();
+    desk.answers = {QStringLiteral("12.35"), QString::number(athletics::kMaxQuantity),
+                    QStringLiteral("2000000")};
+    desk.form.btnQuestion14Click();
+    QVERIFY(desk.errors.isEmpty());
+    const athletics::TPurchaseTable table =
+        athletics::BuildPurchaseTable(12.35, athletics::kMaxQuantity);
+    QStringList expected = kDefaultRun;
+    expected << QString::fromStdString(athletics::PurchaseTableHeading());
+    for (const athletics::TPurchaseRow& row : table.rows) {
+        expected << QString::fromStdString(athletics::FormatPurchaseRow(row, {}));
+    }
+    const QStringList lines = Lines(desk.form.redPurchases);
+    QCOMPARE(lines.size(), expected.size() + 3);
+    QCOMPARE(lines.mid(0, expected.size()), expected);
+    QCOMPARE(lines.at(expected.size()), QStringLiteral(" "));
 }
 
 void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {

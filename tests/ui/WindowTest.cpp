@@ -1,4 +1,5 @@
 #include "AthleteApplication.h"
+#include "InputQuery.h"
 #include "SystemColours.h"
 #include "UiTestSupport.h"
 
@@ -35,6 +36,7 @@ private slots:
     void quitEndsTheLoop_data();
     void quitEndsTheLoop();
     void errorBoxShowsThePlainMessageAndTheLoopGoesOn();
+    void dialogsKeepThePlatformFont();
 };
 
 namespace {
@@ -468,6 +470,32 @@ void WindowTest::errorBoxShowsThePlainMessageAndTheLoopGoesOn() {
     // The window carries on.
     QTest::mouseClick(form.btnQuestion11, Qt::LeftButton);
     QCOMPARE(form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
+}
+
+// The window is built in its own font; the prompts and the error box, and the application
+// font they come from, stay in the platform's.
+void WindowTest::dialogsKeepThePlatformFont() {
+    const QFont platformFont = QApplication::font();
+    TDeskUnderTest form;
+    form.show();
+    QVERIFY(form.font() != platformFont);
+    QCOMPARE(QApplication::font(), platformFont);
+    QFont promptFont;
+    OnNextModal([&promptFont](QWidget* modal) {
+        promptFont = modal->font();
+        modal->close();
+    });
+    InputQuery(&form, QStringLiteral("Quantity"), QStringLiteral("Please type in the quantity:  "),
+               QStringLiteral("9"));
+    QCOMPARE(promptFont, platformFont);
+    QFont errorBoxFont;
+    OnNextModal([&errorBoxFont](QWidget* modal) {
+        errorBoxFont = modal->font();
+        modal->close();
+    });
+    form.edtID->setText(QStringLiteral("12"));
+    QTest::mouseClick(form.btnQuestion12, Qt::LeftButton);
+    QCOMPARE(errorBoxFont, platformFont);
 }
 
 ATHLETEDESK_TEST_MAIN(WindowTest)

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -103,6 +104,37 @@ inline pid_t StartXServer() {
     return pid;
 }
 
+// This program started again with `mode` as its argument, its standard output on a pipe.
+struct Child {
+    pid_t pid = -1;
+    int readEnd = -1;
+};
+
+inline Child StartChild(const char* self, const char* mode, bool quiet) {
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    Child child;
+    child.pid = SpawnWithPipe(self, argv, STDOUT_FILENO, quiet, child.readEnd);
+    return child;
+}
+
+// Waits for the child and gives what it wrote; stops the bench if it failed or wrote nothing.
+inline std::string FinishChild(const Child& child, const char* self, const char* mode) {
+    std::string output;
+    char buffer[256];
+    ssize_t got = 0;
+    while ((got = read(child.readEnd, buffer, sizeof buffer)) > 0) {
+        output.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(child.readEnd);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
+        std::fprintf(stderr, "%s %s failed\n", self, mode);
+        std::exit(1);
+    }
+    return output;
+}
+
 // Starts this program again with `mode` as its argument, waits for it, and gives what it
 // wrote to its standard output and the clock at the spawn; stops the bench if it fails.
 struct ChildRun {
@@ -111,24 +143,43 @@ struct ChildRun {
 };
 
 inline ChildRun RunChild(const char* self, const char* mode) {
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
     ChildRun run;
-    int readEnd = -1;
     run.startNs = NowNs();
-    const pid_t pid = SpawnWithPipe(self, argv, STDOUT_FILENO, false, readEnd);
-    char buffer[256];
-    ssize_t got = 0;
-    while ((got = read(readEnd, buffer, sizeof buffer)) > 0) {
-        run.output.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(readEnd);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.output.empty()) {
-        std::fprintf(stderr, "%s %s failed\n", self, mode);
-        std::exit(1);
-    }
+    run.output = FinishChild(StartChild(self, mode, false), self, mode);
     return run;
+}
+
+// The rounds a bench runs: `defaultRounds`, or N when its only arguments are --rounds N;
+// other arguments end it with its usage.
+inline int RoundsFromArguments(int argc, char** argv, int defaultRounds) {
+    if (argc == 3 && std::string(argv[1]) == "--rounds") {
+        return std::max(1, std::atoi(argv[2]));
+    }
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+        std::exit(2);
+    }
+    return defaultRounds;
+}
+
+// Each round runs the desk and its floor, the desk first in even rounds and second in odd
+// ones, so that neither side always meets the warmer machine. `run(mode)` runs one side.
+template <typename Figures, typename RunSide>
+std::vector<std::pair<Figures, Figures>> PairedRounds(int rounds, RunSide run) {
+    std::vector<std::pair<Figures, Figures>> pairs;
+    for (int round = 0; round < rounds; ++round) {
+        Figures desk;
+        Figures floor;
+        if (round % 2 == 0) {
+            desk = run("--child-desk");
+            floor = run("--child-floor");
+        } else {
+            floor = run("--child-floor");
+            desk = run("--child-desk");
+        }
+        pairs.emplace_back(desk, floor);
+    }
+    return pairs;
 }
 
 } // namespace bench

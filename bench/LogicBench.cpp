@@ -96,6 +96,13 @@ const char* SetName(int set) {
     return kNames[set];
 }
 
+// Money text's yardstick of the C library, as a till's own printf would write it.
+std::string SnprintfText(double amount) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", amount);
+    return std::string(buffer);
+}
+
 // Money text's other yardstick: the shortest correct two-decimal text of the standard library.
 std::string ToCharsText(double amount) {
     char buffer[64];
@@ -118,10 +125,8 @@ BENCHMARK(BM_MoneyText)->DenseRange(kRealistic, kSetCount - 1);
 void BM_SnprintfYardstick(benchmark::State& state) {
     const std::vector<double>& amounts = Amounts(static_cast<int>(state.range(0)));
     std::size_t i = 0;
-    char buffer[64];
     for (auto _ : state) {
-        std::snprintf(buffer, sizeof buffer, "%.2f", amounts[i]);
-        benchmark::DoNotOptimize(std::string(buffer));
+        benchmark::DoNotOptimize(SnprintfText(amounts[i]));
         i = (i + 1) % amounts.size();
     }
     state.SetLabel(SetName(static_cast<int>(state.range(0))));
@@ -129,12 +134,13 @@ void BM_SnprintfYardstick(benchmark::State& state) {
 BENCHMARK(BM_SnprintfYardstick)->DenseRange(kRealistic, kSetCount - 1);
 
 // Both sides over the same 4096 amounts in turn, each iteration timing one pass of each, so
-// that the machine's drift falls on both alike; the counter is their ratio.
-void BM_MoneyTextAgainstSnprintf(benchmark::State& state) {
+// that the machine's drift falls on both alike; the counter is their ratio. `yardstick` is
+// the other side, named `name` in the counters.
+template <std::string (*yardstick)(double)>
+void MoneyTextAgainst(benchmark::State& state, const char* name) {
     const std::vector<double>& amounts = Amounts(static_cast<int>(state.range(0)));
     double moneyNs = 0;
-    double snprintfNs = 0;
-    char buffer[64];
+    double yardstickNs = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         for (const double amount : amounts) {
@@ -142,44 +148,27 @@ void BM_MoneyTextAgainstSnprintf(benchmark::State& state) {
         }
         auto middle = std::chrono::steady_clock::now();
         for (const double amount : amounts) {
-            std::snprintf(buffer, sizeof buffer, "%.2f", amount);
-            benchmark::DoNotOptimize(std::string(buffer));
+            benchmark::DoNotOptimize(yardstick(amount));
         }
         auto end = std::chrono::steady_clock::now();
         moneyNs += std::chrono::duration<double, std::nano>(middle - start).count();
-        snprintfNs += std::chrono::duration<double, std::nano>(end - middle).count();
+        yardstickNs += std::chrono::duration<double, std::nano>(end - middle).count();
     }
     const double calls = static_cast<double>(state.iterations() * amounts.size());
     state.counters["MoneyText_ns"] = moneyNs / calls;
-    state.counters["snprintf_ns"] = snprintfNs / calls;
-    state.counters["ratio"] = moneyNs / snprintfNs;
+    state.counters[std::string(name) + "_ns"] = yardstickNs / calls;
+    state.counters["ratio"] = moneyNs / yardstickNs;
     state.SetLabel(SetName(static_cast<int>(state.range(0))));
+}
+
+void BM_MoneyTextAgainstSnprintf(benchmark::State& state) {
+    MoneyTextAgainst<SnprintfText>(state, "snprintf");
 }
 BENCHMARK(BM_MoneyTextAgainstSnprintf)->DenseRange(kRealistic, kSetCount - 1);
 
 // The same against std::to_chars(fixed, 2).
 void BM_MoneyTextAgainstToChars(benchmark::State& state) {
-    const std::vector<double>& amounts = Amounts(static_cast<int>(state.range(0)));
-    double moneyNs = 0;
-    double toCharsNs = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        for (const double amount : amounts) {
-            benchmark::DoNotOptimize(athletics::MoneyText(amount, kSettings));
-        }
-        auto middle = std::chrono::steady_clock::now();
-        for (const double amount : amounts) {
-            benchmark::DoNotOptimize(ToCharsText(amount));
-        }
-        auto end = std::chrono::steady_clock::now();
-        moneyNs += std::chrono::duration<double, std::nano>(middle - start).count();
-        toCharsNs += std::chrono::duration<double, std::nano>(end - middle).count();
-    }
-    const double calls = static_cast<double>(state.iterations() * amounts.size());
-    state.counters["MoneyText_ns"] = moneyNs / calls;
-    state.counters["to_chars_ns"] = toCharsNs / calls;
-    state.counters["ratio"] = moneyNs / toCharsNs;
-    state.SetLabel(SetName(static_cast<int>(state.range(0))));
+    MoneyTextAgainst<ToCharsText>(state, "to_chars");
 }
 BENCHMARK(BM_MoneyTextAgainstToChars)->DenseRange(kRealistic, kSetCount - 1);
 

@@ -119,25 +119,11 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child-floor") == 0) {
         return RunFloor(argc, argv);
     }
-    int rounds = 9;
-    if (argc == 3 && std::strcmp(argv[1], "--rounds") == 0) {
-        rounds = std::max(1, std::atoi(argv[2]));
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
-        return 2;
-    }
+    const int rounds = bench::RoundsFromArguments(argc, argv, 9);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::vector<double> deskMs, floorMs, deskMiB, floorMiB, changeMs, timeRatios, memoryRatios;
-    for (int round = 0; round < rounds; ++round) {
-        Figures desk;
-        Figures floor;
-        if (round % 2 == 0) {
-            desk = Run(argv[0], "--child-desk");
-            floor = Run(argv[0], "--child-floor");
-        } else {
-            floor = Run(argv[0], "--child-floor");
-            desk = Run(argv[0], "--child-desk");
-        }
+    for (const auto& [desk, floor] : bench::PairedRounds<Figures>(
+             rounds, [&](const char* mode) { return Run(argv[0], mode); })) {
         deskMs.push_back(desk.ms);
         floorMs.push_back(floor.ms);
         deskMiB.push_back(desk.peakMiB);

@@ -207,9 +207,7 @@ struct Figures {
 
 // One run of `mode`: the prompts answered as an operator would, the quantity's Enter timed.
 Figures Run(Watcher& watcher, const char* self, const char* mode) {
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
-    int readEnd = -1;
-    const pid_t pid = bench::SpawnWithPipe(self, argv, STDOUT_FILENO, true, readEnd);
+    const bench::Child child = bench::StartChild(self, mode, true);
     long long mappedNs = 0;
     // Each prompt is given time to take the keyboard before it is typed into.
     xcb_window_t prompt = watcher.WaitForMap("Price per unit", mappedNs);
@@ -225,19 +223,10 @@ Figures Run(Watcher& watcher, const char* self, const char* mode) {
     prompt = watcher.WaitForMap("Amount Tendered", tenderedNs);
     Sleep(300);
     watcher.Type(prompt, "\r");
-    std::string output;
-    char buffer[256];
-    ssize_t got = 0;
-    while ((got = read(readEnd, buffer, sizeof buffer)) > 0) {
-        output.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(readEnd);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const std::string output = bench::FinishChild(child, self, mode);
     Figures figures;
     figures.ms = static_cast<double>(tenderedNs - enterNs) / 1e6;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(output.c_str(), "%lf", &figures.peakMiB) != 1) {
+    if (std::sscanf(output.c_str(), "%lf", &figures.peakMiB) != 1) {
         std::fprintf(stderr, "%s failed\n", mode);
         std::exit(1);
     }
@@ -253,13 +242,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child-floor") == 0) {
         return RunFloor(argc, argv);
     }
-    int rounds = 9;
-    if (argc == 3 && std::strcmp(argv[1], "--rounds") == 0) {
-        rounds = std::max(1, std::atoi(argv[2]));
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
-        return 2;
-    }
+    const int rounds = bench::RoundsFromArguments(argc, argv, 9);
     unsetenv("QT_QPA_PLATFORM");
     const pid_t server = bench::StartXServer();
     std::vector<double> deskMs, floorMs, deskMiB, floorMiB, timeRatios, memoryRatios;
@@ -268,16 +251,8 @@ int main(int argc, char** argv) {
         // One of each first, not counted: it warms the disk cache for both.
         Run(watcher, argv[0], "--child-desk");
         Run(watcher, argv[0], "--child-floor");
-        for (int round = 0; round < rounds; ++round) {
-            Figures desk;
-            Figures floor;
-            if (round % 2 == 0) {
-                desk = Run(watcher, argv[0], "--child-desk");
-                floor = Run(watcher, argv[0], "--child-floor");
-            } else {
-                floor = Run(watcher, argv[0], "--child-floor");
-                desk = Run(watcher, argv[0], "--child-desk");
-            }
+        const auto run = [&](const char* mode) { return Run(watcher, argv[0], mode); };
+        for (const auto& [desk, floor] : bench::PairedRounds<Figures>(rounds, run)) {
             deskMs.push_back(desk.ms);
             floorMs.push_back(floor.ms);
             deskMiB.push_back(desk.peakMiB);

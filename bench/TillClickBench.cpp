@@ -3,28 +3,20 @@
 // stops, scroll bars). Each side runs in a process of its own, in alternating order, so
 // that each reports its own time and peak memory. Prints the medians, and the median of
 // the per-round ratios with their quartiles. --rounds N sets the number of rounds.
-#include "AppendLines.h"
 #include "AthleteApplication.h"
 #include "BenchSupport.h"
-#include "Purchases.h"
 #include "Question1Unit.h"
+#include "TillBenchSupport.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
-
-#include <sys/resource.h>
 
 #include <cstring>
 
 namespace {
 
-constexpr int kQuantity = 100000;
-
-double PeakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+constexpr int kQuantity = bench::kTillQuantity;
+using bench::PeakMiB;
 
 // The click: from the quantity answer until the table is in the box, and from the tendered
 // answer to the end of the click.
@@ -65,21 +57,10 @@ int RunDesk(int argc, char** argv) {
 int RunFloor(int argc, char** argv) {
     QApplication application(argc, argv);
     QPlainTextEdit box;
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    box.setFont(font);
-    box.setTabStopDistance(33);
-    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box.resize(409, 153);
+    bench::SetUpFloorBox(box);
     box.show();
     QApplication::processEvents();
-    // Made as the window makes it, so that only the text itself adds to the floor's peak.
-    TBoxText boxText(qsizetype(kQuantity) * 64 + 64);
-    athletics::WritePurchaseTable(18.5, kQuantity, athletics::TRegionalSettings{},
-                                  [&boxText](std::string_view piece) { boxText.Add(piece); });
-    const QString text = boxText.Take();
+    const QString text = bench::FloorText();
     QElapsedTimer clock;
     clock.start();
     box.appendPlainText(text);

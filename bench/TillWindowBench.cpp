@@ -8,18 +8,16 @@
 // the Enter and when it reads the MapNotify of the "Amount Tendered" window. Each side also
 // reports its peak memory. Prints the medians and the median of the per-round ratios with
 // their quartiles. --rounds N sets the number of rounds.
-#include "AppendLines.h"
 #include "AthleteApplication.h"
 #include "BenchSupport.h"
-#include "Purchases.h"
 #include "Question1Unit.h"
+#include "TillBenchSupport.h"
 
 #include <QInputDialog>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include <poll.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <cstring>
@@ -29,13 +27,8 @@
 
 namespace {
 
-constexpr int kQuantity = 100000;
-
-double PeakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+constexpr int kQuantity = bench::kTillQuantity;
+using bench::PeakMiB;
 
 // The desk with its own prompts: the click starts once the window is up, and the process
 // ends when the click does, giving its peak memory.
@@ -57,19 +50,9 @@ int RunDesk(int argc, char** argv) {
 int RunFloor(int argc, char** argv) {
     QApplication application(argc, argv);
     QPlainTextEdit box;
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    box.setFont(font);
-    box.setTabStopDistance(33);
-    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box.resize(409, 153);
+    bench::SetUpFloorBox(box);
     box.show();
-    TBoxText boxText(qsizetype(kQuantity) * 64 + 64);
-    athletics::WritePurchaseTable(18.5, kQuantity, athletics::TRegionalSettings{},
-                                  [&boxText](std::string_view piece) { boxText.Add(piece); });
-    const QString text = boxText.Take();
+    const QString text = bench::FloorText();
     QTimer::singleShot(0, &box, [&box, &text] {
         QInputDialog::getText(&box, QStringLiteral("Price per unit"),
                               QStringLiteral("Please type unit price: "), QLineEdit::Normal,

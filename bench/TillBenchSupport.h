@@ -11,6 +11,8 @@
 
 #include <sys/resource.h>
 
+#include <vector>
+
 namespace bench {
 
 constexpr int kTillQuantity = 100000;
@@ -41,5 +43,28 @@ inline QString FloorText() {
                                   [&boxText](std::string_view piece) { boxText.Add(piece); });
     return boxText.Take();
 }
+
+// What one side of a round reports: its time, its peak memory, and (the offscreen desk only)
+// the time from the tendered answer to the change in the box.
+struct TillFigures {
+    double ms = 0;
+    double peakMiB = 0;
+    double changeMs = 0;
+};
+
+// Each side's figures over the rounds, and the per-round ratios of desk to floor.
+struct TillSeries {
+    std::vector<double> deskMs, floorMs, deskMiB, floorMiB, changeMs, timeRatios, memoryRatios;
+
+    void Add(const TillFigures& desk, const TillFigures& floor) {
+        deskMs.push_back(desk.ms);
+        floorMs.push_back(floor.ms);
+        deskMiB.push_back(desk.peakMiB);
+        floorMiB.push_back(floor.peakMiB);
+        changeMs.push_back(desk.changeMs);
+        timeRatios.push_back(desk.ms / floor.ms);
+        memoryRatios.push_back(desk.peakMiB / floor.peakMiB);
+    }
+};
 
 } // namespace bench

@@ -74,11 +74,7 @@ int RunFloor(int argc, char** argv) {
     return 0;
 }
 
-struct Figures {
-    double ms = 0;
-    double peakMiB = 0;
-    double changeMs = 0;
-};
+using Figures = bench::TillFigures;
 
 Figures Run(const char* self, const char* mode) {
     const bench::ChildRun run = bench::RunChild(self, mode);
@@ -102,24 +98,19 @@ int main(int argc, char** argv) {
     }
     const int rounds = bench::RoundsFromArguments(argc, argv, 9);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::vector<double> deskMs, floorMs, deskMiB, floorMiB, changeMs, timeRatios, memoryRatios;
+    bench::TillSeries series;
     for (const auto& [desk, floor] : bench::PairedRounds<Figures>(
              rounds, [&](const char* mode) { return Run(argv[0], mode); })) {
-        deskMs.push_back(desk.ms);
-        floorMs.push_back(floor.ms);
-        deskMiB.push_back(desk.peakMiB);
-        floorMiB.push_back(floor.peakMiB);
-        changeMs.push_back(desk.changeMs);
-        timeRatios.push_back(desk.ms / floor.ms);
-        memoryRatios.push_back(desk.peakMiB / floor.peakMiB);
+        series.Add(desk, floor);
     }
     std::printf("Question 1.4, %d items, %d rounds (offscreen)\n", kQuantity, rounds);
     std::printf("  quantity answer -> table in the box:  %8.1f ms  %7.1f MiB peak\n",
-                bench::Median(deskMs), bench::Median(deskMiB));
+                bench::Median(series.deskMs), bench::Median(series.deskMiB));
     std::printf("  the same text into a bare box:        %8.1f ms  %7.1f MiB peak\n",
-                bench::Median(floorMs), bench::Median(floorMiB));
-    std::printf("  tendered answer -> change in the box: %8.1f ms\n", bench::Median(changeMs));
-    std::printf("  desk/floor time   %s\n", bench::Spread(timeRatios).c_str());
-    std::printf("  desk/floor memory %s\n", bench::Spread(memoryRatios).c_str());
+                bench::Median(series.floorMs), bench::Median(series.floorMiB));
+    std::printf("  tendered answer -> change in the box: %8.1f ms\n",
+                bench::Median(series.changeMs));
+    std::printf("  desk/floor time   %s\n", bench::Spread(series.timeRatios).c_str());
+    std::printf("  desk/floor memory %s\n", bench::Spread(series.memoryRatios).c_str());
     return 0;
 }

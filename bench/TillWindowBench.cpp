@@ -183,10 +183,7 @@ void Sleep(int ms) {
     usleep(static_cast<useconds_t>(ms) * 1000);
 }
 
-struct Figures {
-    double ms = 0;
-    double peakMiB = 0;
-};
+using Figures = bench::TillFigures;
 
 // One run of `mode`: the prompts answered as an operator would, the quantity's Enter timed.
 Figures Run(Watcher& watcher, const char* self, const char* mode) {
@@ -228,7 +225,7 @@ int main(int argc, char** argv) {
     const int rounds = bench::RoundsFromArguments(argc, argv, 9);
     unsetenv("QT_QPA_PLATFORM");
     const pid_t server = bench::StartXServer();
-    std::vector<double> deskMs, floorMs, deskMiB, floorMiB, timeRatios, memoryRatios;
+    bench::TillSeries series;
     {
         Watcher watcher;
         // One of each first, not counted: it warms the disk cache for both.
@@ -236,12 +233,7 @@ int main(int argc, char** argv) {
         Run(watcher, argv[0], "--child-floor");
         const auto run = [&](const char* mode) { return Run(watcher, argv[0], mode); };
         for (const auto& [desk, floor] : bench::PairedRounds<Figures>(rounds, run)) {
-            deskMs.push_back(desk.ms);
-            floorMs.push_back(floor.ms);
-            deskMiB.push_back(desk.peakMiB);
-            floorMiB.push_back(floor.peakMiB);
-            timeRatios.push_back(desk.ms / floor.ms);
-            memoryRatios.push_back(desk.peakMiB / floor.peakMiB);
+            series.Add(desk, floor);
         }
     }
     kill(server, SIGTERM);
@@ -249,11 +241,11 @@ int main(int argc, char** argv) {
     std::printf("Question 1.4, %d items, %d rounds, real window (own Xvfb -noreset)\n", kQuantity,
                 rounds);
     std::printf("  from the quantity's Enter to \"Amount Tendered\" mapped, by an XCB watcher\n");
-    std::printf("  desk:  %8.1f ms  %7.1f MiB peak\n", bench::Median(deskMs),
-                bench::Median(deskMiB));
-    std::printf("  floor: %8.1f ms  %7.1f MiB peak\n", bench::Median(floorMs),
-                bench::Median(floorMiB));
-    std::printf("  desk/floor time   %s\n", bench::Spread(timeRatios).c_str());
-    std::printf("  desk/floor memory %s\n", bench::Spread(memoryRatios).c_str());
+    std::printf("  desk:  %8.1f ms  %7.1f MiB peak\n", bench::Median(series.deskMs),
+                bench::Median(series.deskMiB));
+    std::printf("  floor: %8.1f ms  %7.1f MiB peak\n", bench::Median(series.floorMs),
+                bench::Median(series.floorMiB));
+    std::printf("  desk/floor time   %s\n", bench::Spread(series.timeRatios).c_str());
+    std::printf("  desk/floor memory %s\n", bench::Spread(series.memoryRatios).c_str());
     return 0;
 }

@@ -1,6 +1,8 @@
 # Registers each test function of a QtTest executable as a CTest test of its own, named
 # <prefix>.<function>, like gtest_discover_tests does for GoogleTest: after each build the
 # executable lists its functions (-functions) and a CTest include file is written from them.
+# When cross-compiling, both the listing and the tests run through CMAKE_CROSSCOMPILING_EMULATOR
+# (wine for Windows).
 #
 #   athletedesk_discover_qt_tests(<target> [PREFIX <name>] [TIMEOUT <seconds>]
 #                                 [ENVIRONMENT <VAR=value>...])
@@ -24,12 +26,17 @@ function(athletedesk_discover_qt_tests target)
         set(include_code "include(\"${base}_tests.cmake\" OPTIONAL)")
     endif()
     list(JOIN arg_ENVIRONMENT "|" environment)
+    set(emulator "")
+    if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
+        list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "|" emulator)
+    endif()
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND}
                 "-DTEST_EXECUTABLE=$<TARGET_FILE:${target}>"
                 "-DTEST_PREFIX=${arg_PREFIX}"
                 "-DTEST_TIMEOUT=${arg_TIMEOUT}"
                 "-DTEST_ENVIRONMENT=${environment}"
+                "-DTEST_EMULATOR=${emulator}"
                 "-DTESTS_FILE=${tests_file}"
                 -P ${_ATHLETEDESK_QT_TEST_DISCOVERY_SCRIPT}
         VERBATIM)

@@ -1,23 +1,32 @@
 # Run after a QtTest executable is built (see QtTestDiscovery.cmake): lists its test functions
 # and writes a CTest file with one test per function.
 string(REPLACE "|" ";" environment "${TEST_ENVIRONMENT}")
+# An emulator (wine) that runs the executable when it is built for another system.
+string(REPLACE "|" ";" emulator "${TEST_EMULATOR}")
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${environment} ASAN_OPTIONS=detect_leaks=0
-            "${TEST_EXECUTABLE}" -functions
+            ${emulator} "${TEST_EXECUTABLE}" -functions
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${TEST_EXECUTABLE} -functions failed (${status}):\n${output}${errors}")
 endif()
+# Windows programs end their lines with CR LF.
+string(REPLACE "\r" "" output "${output}")
 string(REPLACE "\n" ";" lines "${output}")
+set(command "")
+foreach(word IN LISTS emulator)
+    string(APPEND command "[==[${word}]==] ")
+endforeach()
+string(APPEND command "[==[${TEST_EXECUTABLE}]==]")
 set(script "")
 foreach(line IN LISTS lines)
     # Each function is listed as "name()".
     if(line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)\\(\\)$")
         set(function ${CMAKE_MATCH_1})
         set(name "${TEST_PREFIX}.${function}")
-        string(APPEND script "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[${function}]==])\n")
+        string(APPEND script "add_test([==[${name}]==] ${command} [==[${function}]==])\n")
         string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TEST_TIMEOUT}")
         if(environment)
             list(JOIN environment ";" joined)

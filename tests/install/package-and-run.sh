@@ -18,6 +18,14 @@ case "$depends" in
     *) echo "the package does not depend on Qt's widgets library" >&2; exit 1 ;;
 esac
 
+# The font that draws the mark an error message shows for a quoted NUL.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "recommends: $recommends"
+case "$recommends" in
+    *fonts-symbola*) ;;
+    *) echo "the package does not recommend the font that draws the NUL mark" >&2; exit 1 ;;
+esac
+
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 echo "maintainer: $maintainer"
 case "$maintainer" in

@@ -36,6 +36,22 @@ heading() { # the heading label's pixels
     import -window root -crop 461x32+$((left + 236))+$((top + 4)) "$work/$1.png"
 }
 
+# check_error_box <what> <title> <message>: an error box of that title opens, holding the
+# message and OK, and Enter closes it; fails (and returns 1) otherwise.
+check_error_box() {
+    local what=$1 title=$2 message=$3 box
+    box=$(wait_window "$title")
+    if [ -z "$box" ]; then
+        fail "$what: no error box titled \"$title\""
+        return 1
+    fi
+    # A Windows message box copies its title, its text and its buttons between rules.
+    expect "$what" "$title|$message|OK" \
+        "$(copy_from "$box" ctrl+c | sed 's/ *$//' | grep -v '^-*$' | paste -sd '|')"
+    keys_to "$box" Return
+    gone "$box" || fail "$what: Enter did not close the error box"
+}
+
 # Enter on each prompt of the till, in its order, checking each prompt's title.
 enter_on_prompts() {
     local caption window
@@ -101,17 +117,8 @@ click edtID
 keys_to "$desk_window" ctrl+a
 xdotool type --delay 50 "9904120.56081"
 click btnQuestion12
-box=$(wait_window athletedesk)
-if [ -z "$box" ]; then
-    fail "a bad ID gave no error box titled \"athletedesk\""
-else
-    copied=$(copy_from "$box" ctrl+c)
-    # A Windows message box copies its title, its text and its buttons between rules.
-    expect "the error box's title and message" \
-        "athletedesk|'0.56' is not a valid integer value.|OK" \
-        "$(sed 's/ *$//' <<<"$copied" | grep -v '^-*$' | paste -sd '|')"
-    keys_to "$box" Return
-    gone "$box" || fail "Enter did not close the error box"
+if check_error_box "the error box's title and message" athletedesk \
+    "'0.56' is not a valid integer value."; then
     expect "the Name Tag box is left as it was" "$name_tag" "$(read_box redOutput)"
 fi
 quit_desk
@@ -125,15 +132,7 @@ if start_desk "$work/copy/AthleteDesk.EXE" Athletedesk LC_ALL=$english; then
     keys_to "$desk_window" ctrl+a
     xdotool type --delay 50 "9.0412"
     click btnQuestion13
-    box=$(wait_window Athletedesk)
-    if [ -n "$box" ]; then
-        expect "the copy's error box" "Athletedesk|'9.' is not a valid integer value.|OK" \
-            "$(copy_from "$box" ctrl+c | sed 's/ *$//' | grep -v '^-*$' | paste -sd '|')"
-        keys_to "$box" Return
-        gone "$box" || fail "Enter did not close the copy's error box"
-    else
-        fail "the copy gave no error box titled \"Athletedesk\""
-    fi
+    check_error_box "the copy's error box" Athletedesk "'9.' is not a valid integer value." || true
     quit_desk
 fi
 

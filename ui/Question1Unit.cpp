@@ -98,7 +98,7 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
 
 TfrmQuestion1::~TfrmQuestion1() = default;
 
-// Character heights in pixels (the description's fontPixelSize), so that text scales with
+// Character heights in pixels (the window description's fontPixelSize), so that text scales with
 // the rest of the window, and the weight (fontBold), where a control's differ from its
 // parent's. Each control's font is set once, at its final size; children go before their
 // parents, whose new fonts then leave the children's own sizes and weights as they are.
@@ -121,7 +121,7 @@ void TfrmQuestion1::ApplyFonts() {
     }
 }
 
-// The description's system colour names: fontColour for the text, colour for the ground.
+// The window description's system colour names: fontColour for the text, colour for the ground.
 void TfrmQuestion1::ApplyColours() {
     QList<QWidget*> widgets = findChildren<QWidget*>();
     widgets.prepend(this);

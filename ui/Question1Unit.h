@@ -16,7 +16,7 @@ class TfrmQuestion1;
 }
 
 // The desk's one window, built from Question1Unit.ui. Its controls are private; they carry
-// the names the description gives them, by which tests find them.
+// the names the window description gives them, by which tests find them.
 class TfrmQuestion1 : public QWidget {
     Q_OBJECT
 public:
@@ -54,7 +54,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The look the description gives beyond what uic sets: character heights, colours,
+    // The look the window description gives beyond what uic sets: character heights, colours,
     // cursors over text areas, labels wide enough for their text.
     void ApplyFonts();
     void ApplyColours();

@@ -43,7 +43,7 @@ inline QStringList Lines(const QPlainTextEdit* box) {
     return box->toPlainText().split(QLatin1Char('\n'));
 }
 
-// The window with its controls at hand, found by the names the description gives them.
+// The window with its controls at hand, found by the names the window description gives them.
 class TDeskUnderTest : public TfrmQuestion1 {
 public:
     explicit TDeskUnderTest(const athletics::TRegionalSettings& settings = {})

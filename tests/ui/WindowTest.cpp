@@ -332,7 +332,7 @@ void WindowTest::lookPropertiesAreKnown() {
             ++checked;
         }
     }
-    // The description's look was seen at all (46 properties today).
+    // The window description's look was seen at all (46 properties today).
     QVERIFY2(checked >= 40, qPrintable(QString::number(checked)));
     QVERIFY(!SystemColour(QStringLiteral("clHotlight"), form.palette()).isValid());
 }

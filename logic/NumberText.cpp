@@ -423,20 +423,16 @@ char* PutMoneyText(char* at, double amount, const TRegionalSettings& settings) {
 }
 
 std::string MoneyText(double amount, const TRegionalSettings& settings) {
+    // On the stack for the usual settings; separators or symbols of unusual length get room
+    // of their own.
     std::array<char, 64> buffer{};
     if (MoneyBound(settings) <= buffer.size()) {
         return std::string(buffer.data(), PutMoneyText(buffer.data(), amount, settings));
     }
-    std::string text;
-    AppendMoneyText(text, amount, settings);
+    std::string text(MoneyBound(settings), '\0');
+    text.resize(
+        static_cast<std::size_t>(PutMoneyText(text.data(), amount, settings) - text.data()));
     return text;
-}
-
-void AppendMoneyText(std::string& out, double amount, const TRegionalSettings& settings) {
-    const std::size_t start = out.size();
-    out.resize(start + MoneyBound(settings));
-    out.resize(
-        static_cast<std::size_t>(PutMoneyText(out.data() + start, amount, settings) - out.data()));
 }
 
 std::string MoneyTextFromExpansion(double amount, const TRegionalSettings& settings) {

@@ -20,9 +20,6 @@ std::size_t MoneyTextBound(const TRegionalSettings& settings);
 // made of many amounts, written straight into their buffer.
 char* PutMoneyText(char* at, double amount, const TRegionalSettings& settings);
 
-// MoneyText appended to `out`, for texts made of many amounts.
-void AppendMoneyText(std::string& out, double amount, const TRegionalSettings& settings);
-
 // MoneyText always worked out from the amount's decimal expansion, which MoneyText only does
 // where a shortcut cannot decide; both must give the same text (the fuzz target checks).
 std::string MoneyTextFromExpansion(double amount, const TRegionalSettings& settings);

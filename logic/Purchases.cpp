@@ -105,11 +105,6 @@ char* PutRow(char* at, const TPurchaseRow& row, std::string_view priceText,
 
 } // namespace
 
-double ForEachPurchaseRow(double unitPrice, std::int32_t quantity,
-                          const std::function<void(const TPurchaseRow&)>& take) {
-    return VisitRows(unitPrice, quantity, [&take](const TPurchaseRow& row) { take(row); });
-}
-
 TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity) {
     TPurchaseTable table;
     if (quantity > 0 && quantity <= kMaxQuantity) {
@@ -125,18 +120,12 @@ std::string PurchaseTableHeading() {
 }
 
 std::string FormatPurchaseRow(const TPurchaseRow& row, const TRegionalSettings& settings) {
-    std::string line;
-    AppendPurchaseRow(line, row, MoneyText(row.unitPrice, settings),
-                      MoneyText(row.discount, settings), settings);
+    const std::string priceText = MoneyText(row.unitPrice, settings);
+    const std::string discountText = MoneyText(row.discount, settings);
+    std::string line(RowBound(settings) + priceText.size() + discountText.size(), '\0');
+    char* const end = PutRow(line.data(), row, priceText, discountText, settings);
+    line.resize(static_cast<std::size_t>(end - line.data()));
     return line;
-}
-
-void AppendPurchaseRow(std::string& out, const TPurchaseRow& row, std::string_view priceText,
-                       std::string_view discountText, const TRegionalSettings& settings) {
-    const std::size_t start = out.size();
-    out.resize(start + RowBound(settings) + priceText.size() + discountText.size());
-    char* const end = PutRow(out.data() + start, row, priceText, discountText, settings);
-    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 double WritePurchaseTable(double unitPrice, std::int32_t quantity,

@@ -36,16 +36,6 @@ TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity);
 std::string PurchaseTableHeading();
 std::string FormatPurchaseRow(const TPurchaseRow& row, const TRegionalSettings& settings);
 
-// FormatPurchaseRow appended to `out`, given the money texts of the unit price and the
-// discount, which a table repeats from row to row.
-void AppendPurchaseRow(std::string& out, const TPurchaseRow& row, std::string_view priceText,
-                       std::string_view discountText, const TRegionalSettings& settings);
-
-// The rows of BuildPurchaseTable handed to `take` one by one as they are worked out, without
-// keeping them; gives the amount due. Throws as BuildPurchaseTable does.
-double ForEachPurchaseRow(double unitPrice, std::int32_t quantity,
-                          const std::function<void(const TPurchaseRow&)>& take);
-
 // The heading and a line per row of the table, joined by LF, handed to `take` in pieces of
 // some 64 KiB in their order: a long table is written without a string per line and without
 // the whole of it in one buffer. Gives the amount due; throws as BuildPurchaseTable does,

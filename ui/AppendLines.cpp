@@ -37,35 +37,6 @@ void AppendLines(QPlainTextEdit& box, const QString& joinedLines) {
     }
 }
 
-TBoxLines::TBoxLines(QPlainTextEdit& box) : box_(box) {}
-
-void TBoxLines::Add(std::string_view utf8) {
-    // UTF-8 never needs fewer bytes than UTF-16 needs code units.
-    const qsizetype needed = used_ + qsizetype(utf8.size());
-    if (needed > text_.size()) {
-        text_.resize(std::max(needed, kPartSize + needed / 16));
-    }
-    used_ = decoder_.appendToBuffer(text_.data() + used_,
-                                    QByteArrayView(utf8.data(), qsizetype(utf8.size()))) -
-            text_.constData();
-    if (used_ < kPartSize) {
-        return;
-    }
-    const qsizetype lineEnd = QStringView(text_).first(used_).lastIndexOf(u'\n');
-    if (lineEnd < 0) {
-        return;
-    }
-    // The lines so far go in straight from this buffer; the start of the next stays.
-    AppendLines(box_, QString::fromRawData(text_.constData(), lineEnd));
-    used_ -= lineEnd + 1;
-    std::copy_n(text_.constData() + lineEnd + 1, used_, text_.data());
-}
-
-void TBoxLines::Finish() {
-    AppendLines(box_, QString::fromRawData(text_.constData(), used_));
-    used_ = 0;
-}
-
 TBoxText::TBoxText(qsizetype expectedSize) {
     // Characters not yet written are left as they are: the pages are only touched when used.
     text_.resize(std::max<qsizetype>(expectedSize, 0));
@@ -82,8 +53,40 @@ void TBoxText::Add(std::string_view utf8) {
     used_ = end - text_.constData();
 }
 
+QStringView TBoxText::View() const {
+    return QStringView(text_).first(used_);
+}
+
+void TBoxText::Drop(qsizetype count) {
+    used_ -= count;
+    std::copy_n(text_.constData() + count, used_, text_.data());
+}
+
 QString TBoxText::Take() {
     text_.truncate(used_);
     used_ = 0;
     return std::move(text_);
+}
+
+TBoxLines::TBoxLines(QPlainTextEdit& box) : box_(box) {}
+
+void TBoxLines::Add(std::string_view utf8) {
+    text_.Add(utf8);
+    const QStringView text = text_.View();
+    if (text.size() < kPartSize) {
+        return;
+    }
+    const qsizetype lineEnd = text.lastIndexOf(u'\n');
+    if (lineEnd < 0) {
+        return;
+    }
+    // The lines so far go in straight from the buffer; the start of the next stays.
+    AppendLines(box_, QString::fromRawData(text.data(), lineEnd));
+    text_.Drop(lineEnd + 1);
+}
+
+void TBoxLines::Finish() {
+    const QStringView text = text_.View();
+    AppendLines(box_, QString::fromRawData(text.data(), text.size()));
+    text_.Drop(text.size());
 }

@@ -17,6 +17,29 @@ void AppendLines(QPlainTextEdit& box, const std::vector<std::string>& lines);
 // The same for lines already joined by LF into one text.
 void AppendLines(QPlainTextEdit& box, const QString& joinedLines);
 
+// A box's text made from UTF-8 pieces, each decoded straight into it as it comes, so that a
+// long text is neither held twice nor copied.
+class TBoxText {
+public:
+    // Room for about this many characters is set aside; more is made if needed.
+    explicit TBoxText(qsizetype expectedSize);
+
+    void Add(std::string_view utf8);
+
+    // The text so far.
+    QStringView View() const;
+
+    // Drops the first `count` characters; the rest moves to the front.
+    void Drop(qsizetype count);
+
+    QString Take();
+
+private:
+    QString text_;
+    qsizetype used_ = 0;
+    QStringDecoder decoder_{QStringDecoder::Utf8};
+};
+
 // Lines given as UTF-8 pieces in their order, appended to the box as they come: once about a
 // million characters are in hand, the part up to the last line end goes in, so that a long
 // text is never held whole beside the box's copy. Finish() appends the rest. All parts go in
@@ -36,24 +59,6 @@ private:
     static constexpr qsizetype kPartSize = qsizetype(1) << 20;
 
     QPlainTextEdit& box_;
-    QString text_;
-    qsizetype used_ = 0;
-    QStringDecoder decoder_{QStringDecoder::Utf8};
-};
-
-// A box's text made from UTF-8 pieces, each decoded straight into it as it comes, so that a
-// long text is neither held twice nor copied.
-class TBoxText {
-public:
-    // Room for about this many characters is set aside; more is made if needed.
-    explicit TBoxText(qsizetype expectedSize);
-
-    void Add(std::string_view utf8);
-
-    QString Take();
-
-private:
-    QString text_;
-    qsizetype used_ = 0;
-    QStringDecoder decoder_{QStringDecoder::Utf8};
+    // Room for a part and the piece that completes it.
+    TBoxText text_{kPartSize + kPartSize / 8};
 };

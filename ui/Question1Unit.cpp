@@ -31,6 +31,13 @@ namespace {
 constexpr int kNameTagTabStop = 60;
 constexpr int kPurchasesTabStop = 33;
 
+// The dynamic properties of the window description that make up its look (see LookProperties).
+constexpr char kFontPixelSize[] = "fontPixelSize";
+constexpr char kFontBold[] = "fontBold";
+constexpr char kFontColour[] = "fontColour";
+constexpr char kColour[] = "colour";
+constexpr char kFixedSize[] = "fixedSize";
+
 std::string Text(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
@@ -63,9 +70,7 @@ bool IsTextBox(const QWidget* widget) {
 // fix point sizes and colours when the window is designed. Designer lists these properties but
 // does not draw them, and a misspelt one would be ignored: the window tests check every name.
 const QStringList& TfrmQuestion1::LookProperties() {
-    static const QStringList names = {QStringLiteral("fontPixelSize"), QStringLiteral("fontBold"),
-                                      QStringLiteral("fontColour"), QStringLiteral("colour"),
-                                      QStringLiteral("fixedSize")};
+    static const QStringList names = {kFontPixelSize, kFontBold, kFontColour, kColour, kFixedSize};
     return names;
 }
 
@@ -105,8 +110,8 @@ TfrmQuestion1::~TfrmQuestion1() = default;
 void TfrmQuestion1::ApplyFonts() {
     const QList<QWidget*> widgets = findChildren<QWidget*>();
     for (auto widget = widgets.crbegin(); widget != widgets.crend(); ++widget) {
-        const QVariant size = (*widget)->property("fontPixelSize");
-        const QVariant bold = (*widget)->property("fontBold");
+        const QVariant size = (*widget)->property(kFontPixelSize);
+        const QVariant bold = (*widget)->property(kFontBold);
         if (!size.isValid() && !bold.isValid()) {
             continue;
         }
@@ -126,8 +131,8 @@ void TfrmQuestion1::ApplyColours() {
     QList<QWidget*> widgets = findChildren<QWidget*>();
     widgets.prepend(this);
     for (QWidget* widget : widgets) {
-        const QVariant fontColour = widget->property("fontColour");
-        const QVariant colour = widget->property("colour");
+        const QVariant fontColour = widget->property(kFontColour);
+        const QVariant colour = widget->property(kColour);
         if (!fontColour.isValid() && !colour.isValid()) {
             continue;
         }
@@ -159,7 +164,7 @@ void TfrmQuestion1::ApplyTextAreaCursors() {
 // heading keeps its size.
 void TfrmQuestion1::FitLabels() {
     for (auto* label : findChildren<QLabel*>()) {
-        if (!label->property("fixedSize").toBool() && !label->text().isEmpty()) {
+        if (!label->property(kFixedSize).toBool() && !label->text().isEmpty()) {
             label->resize(label->size().expandedTo(label->sizeHint()));
         }
     }

@@ -40,6 +40,18 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Runs a command as root: directly when root, else through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "Needs root to run: $*" >&2
+        exit 1
+    fi
+}
+
 # The configuration to build: what a single-configuration build was set up with, or the
 # one a multi-configuration generator (Ninja Multi-Config, Visual Studio) builds.
 ATHLETEDESK_CONFIG=${ATHLETEDESK_CONFIG:-Release}

@@ -5,7 +5,7 @@
 set -euo pipefail
 app=$1
 shot=${2:-}
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 cleanup() {
     [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true

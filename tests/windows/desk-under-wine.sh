@@ -11,7 +11,7 @@ exe=$1
 work=$2
 source_dir=$3
 mkdir -p "$work"
-source "$source_dir/tests/windows/wine-window.sh"
+source "$source_dir/scripts/lib/wine-window.sh"
 
 # The default till run, line for line, as the window tests know it.
 default_run=$(sed -n 's/^    "\(.*\)",$/\1/p' "$source_dir/tests/DefaultTillRun.h" | while IFS= read -r line; do

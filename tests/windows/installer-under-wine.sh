@@ -12,7 +12,7 @@ zip=$2
 work=$3
 source_dir=$4
 mkdir -p "$work"
-source "$source_dir/tests/windows/wine-window.sh"
+source "$source_dir/scripts/lib/wine-window.sh"
 
 drive_c=$WINEPREFIX/drive_c
 target="$drive_c/Program Files/athletedesk"

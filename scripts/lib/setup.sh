@@ -85,4 +85,4 @@ configure_and_build() {
     cmake_build "$1"
 }
 
-ATHLETEDESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ATHLETEDESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)

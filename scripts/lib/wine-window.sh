@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the checks of the real Windows executable under wine: starts the desk on the X
 # display in DISPLAY (no window manager: the X window is the client area, and focus follows
 # the pointer), clicks its controls at their places in the window, reads texts back through

@@ -78,6 +78,7 @@ class Bus:
         # the name changed (libatspi's cache does the same).
         self.kept_names = {}
         self.context = GLib.MainContext.default()
+        self.desk = None  # the desk's process, once started: a wait ends when it ends
         pyatspi.Registry.registerEventListener(self.on_event, *EVENT_TYPES)
 
     def on_event(self, event):
@@ -122,8 +123,11 @@ class Bus:
                 if match(self.events[index]):
                     return index, self.events[index]
                 index += 1
+            if self.desk is not None and self.desk.poll() is not None:
+                raise Failure(f"the desk ended with exit status {self.desk.returncode} while"
+                              f" waiting for {what}")
             if time.monotonic() >= end:
-                raise Failure(f"no {what} within {seconds:.0f} s; the desk's events since:\n"
+                raise Failure(f"waited {seconds:.0f} s in vain for {what}; the events since:\n"
                               + self.describe(since))
             time.sleep(0.01)
 
@@ -315,6 +319,7 @@ def main():
     environment.pop("QT_QPA_PLATFORM", None)
     since = bus.mark()
     desk = subprocess.Popen([app], env=environment)
+    bus.desk = desk
     try:
         bus.wait_for("the desk's window active", is_activation(name, pyatspi.ROLE_FILLER), since,
                      seconds=30)
@@ -330,6 +335,7 @@ def main():
             check_error_box_after_prompt(bus, desk_app, round_number)
         report(f"passed: {ERROR_ROUNDS} error boxes after a prompt, each an active alert with"
                " its message and the focus on OK")
+        bus.desk = None
         press(find(desk_app, pyatspi.ROLE_PUSH_BUTTON, "Quit"))
         status = desk.wait(timeout=WAIT)
         if status != 0:

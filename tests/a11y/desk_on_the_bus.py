@@ -23,7 +23,7 @@ import time
 
 try:
     import pyatspi
-    from gi.repository import GLib
+    from gi.repository import Atspi, GLib
 except ImportError as error:
     sys.exit(f"desk on the bus: {error} (Debian package python3-pyatspi)")
 
@@ -98,7 +98,8 @@ class Bus:
                 self.kept_names[source.path] = data
             else:
                 self.kept_names.pop(source.path, None)
-        if event.type == "object:state-changed:showing" and record["role"] == pyatspi.ROLE_NOTIFICATION:
+        notification = record["role"] == pyatspi.ROLE_NOTIFICATION
+        if event.type == "object:state-changed:showing" and notification:
             if source.path not in self.kept_names:
                 self.kept_names[source.path] = record["name"]
             record["heard"] = self.kept_names[source.path]
@@ -134,8 +135,8 @@ class Bus:
     def describe(self, since):
         lines = []
         for record in self.events[since:][-60:]:
-            role = pyatspi.Atspi.role_get_name(record["role"]) if record["role"] is not None else "?"
-            lines.append(f"    {record['type']} ({record['detail1']}) [{role} | {record['name']!r}]"
+            lines.append(f"    {record['type']} ({record['detail1']})"
+                         f" [{role_name(record['role'])} | {record['name']!r}]"
                          + (f" heard {record['heard']!r}" if "heard" in record else ""))
         return "\n".join(lines) if lines else "    (none)"
 
@@ -145,7 +146,7 @@ def report(text):
 
 
 def role_name(role):
-    return pyatspi.Atspi.role_get_name(role) if role is not None else "?"
+    return Atspi.role_get_name(role) if role is not None else "?"
 
 
 def key(*names):
@@ -219,10 +220,12 @@ def check_notice(record, expected, qt_at_least_6_8, what):
 
 def notice_events(bus, since, until):
     """The notice's own events in a range, as the listener saw them."""
-    return [f"{record['type']} ({record['detail1']})" + (f" heard {record['heard']!r}"
-                                                         if "heard" in record else "")
-            for record in bus.events[since:until + 1]
-            if record["role"] == pyatspi.ROLE_NOTIFICATION or record["type"] == "object:announcement"]
+    seen = []
+    for record in bus.events[since:until + 1]:
+        if record["role"] == pyatspi.ROLE_NOTIFICATION or record["type"] == "object:announcement":
+            heard = f" heard {record['heard']!r}" if "heard" in record else ""
+            seen.append(f"{record['type']} ({record['detail1']}){heard}")
+    return seen
 
 
 def check_clicks(bus, desk_app, qt_at_least_6_8):

@@ -8,6 +8,7 @@
 #include "LineBreakDropper.h"
 #include "NameTag.h"
 #include "NumberReading.h"
+#include "NumberText.h"
 #include "Purchases.h"
 #include "SystemColours.h"
 #include "ui_Question1Unit.h"
@@ -17,7 +18,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -275,22 +275,13 @@ void TfrmQuestion1::RunTill() {
     const std::vector<std::string> changeLines =
         athletics::ChangeLines(athletics::BreakDownChange(tendered, amountDue), settings_);
     AppendLines(*ui_->redPurchases, changeLines);
-    // The table can be long: the listener hears its size and the change.
-    Announce(QStringLiteral("Purchases: the table heading and %1 rows, then\n")
-                 .arg(std::clamp(quantity, 0, athletics::kMaxQuantity)),
+    // The table can be long: the listener hears its size, what is owed and the change.
+    Announce(QStringLiteral("Purchases: the table heading and %1 rows, then\nAmount Due: %2\n")
+                 .arg(QString::number(std::clamp(quantity, 0, athletics::kMaxQuantity)),
+                      QString::fromStdString(athletics::MoneyText(amountDue, settings_))),
              changeLines);
 }
 
 void TfrmQuestion1::Announce(const QString& box, const std::vector<std::string>& lines) {
-    // One line a line break, columns a space: pauses, not characters read out; empty lines go.
-    QStringList spoken;
-    for (const std::string& line : lines) {
-        for (const QString& part :
-             QString::fromStdString(line).split(QRegularExpression("[\r\n]"))) {
-            if (!part.trimmed().isEmpty()) {
-                spoken << part.simplified();
-            }
-        }
-    }
-    notice_->Announce(box + spoken.join(QLatin1Char('\n')));
+    notice_->Announce(SpokenLines(box, lines));
 }

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string_view>
+
 namespace {
 
 // The notice as assistive technology sees it: a notification named by its text, a child of
@@ -78,7 +80,42 @@ bool TScreenReaderNotice::eventFilter(QObject* watched, QEvent* event) {
 
 void TScreenReaderNotice::Send() {
     pending_ = false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, text_);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // The name first, so that a reader that keeps names reads the new one when it is shown.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
     emit sent(text_);
+}
+
+QString SpokenLines(const QString& heading, const std::vector<std::string>& lines) {
+    QString spoken = heading;
+    bool first = true;
+    for (const std::string& line : lines) {
+        std::string_view rest = line;
+        for (;;) {
+            const std::size_t end = rest.find_first_of("\r\n");
+            const std::string_view part = rest.substr(0, end);
+            const QString text =
+                QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())).simplified();
+            if (!text.isEmpty()) {
+                if (!first) {
+                    spoken += QLatin1Char('\n');
+                }
+                spoken += text;
+                first = false;
+            }
+            if (end == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(end + 1);
+        }
+    }
+    return spoken;
 }

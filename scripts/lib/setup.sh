@@ -9,6 +9,7 @@ ATHLETEDESK_PACKAGES=(
     locales fonts-dejavu-core
     xvfb xauth xdotool x11-utils libxcb1-dev
     dpkg-dev file desktop-file-utils appstream lintian
+    dbus at-spi2-core python3-pyatspi openbox
 )
 
 ensure_packages() {

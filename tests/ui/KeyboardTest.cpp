@@ -14,6 +14,8 @@ private slots:
     void decorationsPictureAndWindowAreNamed();
     void eachClickIsAnnounced();
     void announcementWaitsForTheWindow();
+    void spokenLines_data();
+    void spokenLines();
     void wholeFlowByKeysOnly();
 };
 
@@ -144,6 +146,7 @@ void KeyboardTest::eachClickIsAnnounced() {
     form.btnQuestion14->click();
     QCOMPARE(recorder.notices.last(),
              QStringLiteral("Purchases: the table heading and 9 rows, then\n"
+                            "Amount Due: R 136.90\n"
                             "Change : R 163.10\nRands : 163\n10c coins : 1"));
     QCOMPARE(recorder.notices.size(), 4);
     // A failed click says nothing: its error box speaks for it.
@@ -151,6 +154,38 @@ void KeyboardTest::eachClickIsAnnounced() {
     form.edtID->setText(QStringLiteral("99041x"));
     form.btnQuestion12->click();
     QCOMPARE(recorder.notices.size(), 4);
+}
+
+void KeyboardTest::spokenLines_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("no lines") << "Purchases: " << QStringList{} << "Purchases: ";
+    QTest::newRow("one line") << "Name Tag: " << QStringList{"Age group: u/15"}
+                              << "Name Tag: Age group: u/15";
+    QTest::newRow("a carriage return alone ends a line")
+        << "Name Tag: " << QStringList{"Athlete:\tQWELO EP.\r\tFemale"}
+        << "Name Tag: Athlete: QWELO EP.\nFemale";
+    QTest::newRow("line feed, CR LF, and lines of their own")
+        << "" << QStringList{"a\nb\r\nc", "d"} << "a\nb\nc\nd";
+    QTest::newRow("blank and empty lines go")
+        << "P: " << QStringList{" ", "", "\r\n", "\t", "Change : \tR 5.00", " \r"}
+        << "P: Change : R 5.00";
+    QTest::newRow("runs of white space become one space, ends trimmed")
+        << "" << QStringList{"  Rands : \t\t163  "} << "Rands : 163";
+    QTest::newRow("text beyond ASCII kept whole")
+        << "" << QStringList{"Z\u00fcrich\r\u20ac 18,50"} << "Z\u00fcrich\n\u20ac 18,50";
+}
+
+void KeyboardTest::spokenLines() {
+    QFETCH(QString, heading);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, spoken);
+    std::vector<std::string> texts;
+    for (const QString& line : lines) {
+        texts.push_back(line.toStdString());
+    }
+    QCOMPARE(SpokenLines(heading, texts), spoken);
 }
 
 void KeyboardTest::announcementWaitsForTheWindow() {
@@ -255,8 +290,9 @@ void KeyboardTest::wholeFlowByKeysOnly() {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(recorder.notices.size(), 3);
-    QCOMPARE(recorder.notices.last(), QStringLiteral("Purchases: the table heading and 9 rows, "
-                                                     "then\nChange : R 52.00\nRands : 52"));
+    QCOMPARE(recorder.notices.last(),
+             QStringLiteral("Purchases: the table heading and 9 rows, then\nAmount Due: R 148.00\n"
+                            "Change : R 52.00\nRands : 52"));
     Press(Qt::Key_Q, Qt::AltModifier);
     // A mnemonic presses its button with a short animation before the click.
     QTRY_VERIFY(!form.isVisible());

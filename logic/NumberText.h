@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace athletics {
 
@@ -13,12 +14,23 @@ namespace athletics {
 // written in the general number format with 8 significant digits, without a symbol.
 std::string MoneyText(double amount, const TRegionalSettings& settings);
 
-// The most bytes MoneyText gives with these settings.
+// The room PutMoneyText needs with these settings: the most bytes MoneyText gives, and a few
+// that it writes past the end of its text while it makes it.
 std::size_t MoneyTextBound(const TRegionalSettings& settings);
 
 // MoneyText written at `at`, which has room for MoneyTextBound bytes; gives its end. For texts
-// made of many amounts, written straight into their buffer.
+// made of many amounts, written straight into their buffer; what lies past the end is left
+// undefined.
 char* PutMoneyText(char* at, double amount, const TRegionalSettings& settings);
+
+// `text` written at `at`; gives its end. The texts made of money text are written piece by
+// piece with it, each piece straight after the last.
+inline char* Put(char* at, std::string_view text) {
+    for (const char c : text) {
+        *at++ = c;
+    }
+    return at;
+}
 
 // MoneyText always worked out from the amount's decimal expansion, which MoneyText only does
 // where a shortcut cannot decide; both must give the same text (the fuzz target checks).

@@ -127,17 +127,54 @@ constexpr std::array<std::string_view, 16> kNegativePatterns = {
     "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)",
 };
 
-std::string_view PatternAt(int pattern, bool negative) {
+// A pattern as its own characters in three pieces (of at most two each) around the symbol
+// and the number, which come in the order it gives them: "($ 1)" is "(", "$", " ", "1", ")".
+struct TPatternPieces {
+    bool symbolFirst = true;
+    std::array<std::uint16_t, 3> pieces{}; // the characters, the first in the lower byte
+    std::array<int, 3> sizes{};
+};
+
+constexpr TPatternPieces PiecesOf(std::string_view pattern) {
+    TPatternPieces parts;
+    std::size_t piece = 0;
+    for (const char c : pattern) {
+        if (c == '$' || c == '1') {
+            parts.symbolFirst = piece == 0 ? c == '$' : parts.symbolFirst;
+            ++piece;
+        } else {
+            parts.pieces[piece] = static_cast<std::uint16_t>(
+                parts.pieces[piece] | static_cast<unsigned char>(c) << (8 * parts.sizes[piece]));
+            ++parts.sizes[piece];
+        }
+    }
+    return parts;
+}
+
+template <std::size_t count>
+constexpr std::array<TPatternPieces, count>
+PiecesOf(const std::array<std::string_view, count>& patterns) {
+    std::array<TPatternPieces, count> pieces{};
+    for (std::size_t i = 0; i < count; ++i) {
+        pieces[i] = PiecesOf(patterns[i]);
+    }
+    return pieces;
+}
+
+constexpr auto kPositivePieces = PiecesOf(kPositivePatterns);
+constexpr auto kNegativePieces = PiecesOf(kNegativePatterns);
+
+const TPatternPieces& PiecesAt(int pattern, bool negative) {
     if (negative) {
-        if (pattern < 0 || pattern >= static_cast<int>(kNegativePatterns.size())) {
+        if (pattern < 0 || pattern >= static_cast<int>(kNegativePieces.size())) {
             pattern = kDefaultNegativeMoneyPattern;
         }
-        return kNegativePatterns[static_cast<std::size_t>(pattern)];
+        return kNegativePieces[static_cast<std::size_t>(pattern)];
     }
-    if (pattern < 0 || pattern >= static_cast<int>(kPositivePatterns.size())) {
+    if (pattern < 0 || pattern >= static_cast<int>(kPositivePieces.size())) {
         pattern = kDefaultPositiveMoneyPattern;
     }
-    return kPositivePatterns[static_cast<std::size_t>(pattern)];
+    return kPositivePieces[static_cast<std::size_t>(pattern)];
 }
 
 // 10^0 .. 10^19, exact in both integers and doubles.
@@ -241,7 +278,7 @@ char* PutShortSeparatedNumber(char* at, const TMoneyNumber& number, char thousan
     static_assert(kMoneyDigits == 8 && kMoneySeparators == 2 && kMoneyDecimals == 2,
                   "the field's layout");
     // The bytes of the field before the first shown digit, for 0 .. 8 digits shown.
-    constexpr std::array<int, kMoneyDigits + 1> kDropped = [] {
+    static constexpr std::array<int, kMoneyDigits + 1> kDropped = [] {
         std::array<int, kMoneyDigits + 1> dropped{};
         for (int count = 1; count <= kMoneyDigits; ++count) {
             dropped[static_cast<std::size_t>(count)] =
@@ -296,15 +333,17 @@ char* PutSeparatedNumber(char* at, const TMoneyNumber& number, const TRegionalSe
 // overwrites or which lie past the end, in the room MoneyTextBound leaves for them.
 char* PutMoneyNumber(char* at, std::uint32_t units, int decimals,
                      const TRegionalSettings& settings) {
-    static_assert(kMoneyDigits <= 8 && kMoneyDecimals <= 2, "eight digits, two decimals");
-    constexpr std::uint64_t kZeros = 0x3030303030303030U;
+    static_assert(kMoneyDigits <= 8 && kMoneyDecimals == 2, "eight digits, two decimals");
     // The units' digits are the whole part's, shifted by the decimals kept, and those; the
     // bytes shifted in lie before the whole part's first digit and are never shown.
     const std::uint64_t unitDigits = EightDigits(units);
-    const int decimalBits = 8 * decimals;
     TMoneyNumber number;
-    number.whole = unitDigits << decimalBits;
-    number.decimals = (unitDigits >> 1 >> (63 - decimalBits)) | kZeros << decimalBits;
+    number.whole = unitDigits << 8 * decimals;
+    // The last two digits, of which the last `decimals` are kept, the rest written as zeros.
+    static constexpr std::array<std::uint64_t, kMoneyDecimals + 1> kZeroDecimals = {0x3030, 0x3000,
+                                                                                    0};
+    number.decimals = unitDigits >> 48 >> 8 * (kMoneyDecimals - decimals) |
+                      kZeroDecimals[static_cast<std::size_t>(decimals)];
     number.count = std::max(DecimalDigitCount(units) - decimals, 1);
     if (settings.thousandSeparator.size() == 1 && settings.decimalSeparator.size() == 1) {
         return PutShortSeparatedNumber(at, number, settings.thousandSeparator[0],
@@ -314,21 +353,25 @@ char* PutMoneyNumber(char* at, std::uint32_t units, int decimals,
 }
 
 // The number placed with the symbol by the pattern, at `at`, which has room for
-// MoneyTextBound bytes; gives the end.
+// MoneyTextBound bytes; gives the end. Each piece of the pattern is written in one store of
+// two bytes, the next piece overwriting what lies past it.
 char* PutMoney(char* at, TMoneyDigits digits, const TRegionalSettings& settings) {
-    const std::string_view pattern =
-        PatternAt(digits.negative ? settings.negativeMoneyPattern : settings.positiveMoneyPattern,
-                  digits.negative);
-    for (const char c : pattern) {
-        if (c == '$') {
-            at = Put(at, settings.currencySymbol);
-        } else if (c == '1') {
-            at = PutMoneyNumber(at, digits.units, digits.decimals, settings);
-        } else {
-            *at++ = c;
-        }
+    const TPatternPieces& parts =
+        PiecesAt(digits.negative ? settings.negativeMoneyPattern : settings.positiveMoneyPattern,
+                 digits.negative);
+    const auto putPiece = [&parts](char* to, std::size_t piece) {
+        PutBytes<2>(to, parts.pieces[piece]);
+        return to + parts.sizes[piece];
+    };
+    at = putPiece(at, 0);
+    if (parts.symbolFirst) {
+        at = putPiece(Put(at, settings.currencySymbol), 1);
+        at = PutMoneyNumber(at, digits.units, digits.decimals, settings);
+    } else {
+        at = putPiece(PutMoneyNumber(at, digits.units, digits.decimals, settings), 1);
+        at = Put(at, settings.currencySymbol);
     }
-    return at;
+    return putPiece(at, 2);
 }
 
 // Money text from the amount's decimal expansion correctly rounded to 18 significant digits,

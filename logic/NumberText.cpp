@@ -352,6 +352,18 @@ char* PutMoneyNumber(char* at, std::uint32_t units, int decimals,
     return PutSeparatedNumber(at, number, settings);
 }
 
+// MoneyTextBound for a symbol and separators of these sizes in bytes: the pattern's own
+// characters (at most 3), the symbol and the number (kMoneyDigits digits grouped by three, the
+// separator and kMoneyDecimals decimals); or the general number format of an amount of more
+// than kMoneyDigits integer digits ("-1.2345678E308"). Beyond the longest text, room for what
+// the writing puts past its end: a thousands separator and three digits.
+constexpr std::size_t MoneyBound(std::size_t symbol, std::size_t thousands, std::size_t point) {
+    const std::size_t number = kMoneyDigits + kMoneySeparators * thousands + point + kMoneyDecimals;
+    const std::size_t money = 3 + symbol + number;
+    const std::size_t large = 1 + kMoneyDigits + point + 4;
+    return std::max(money, large) + thousands + 3;
+}
+
 // The number placed with the symbol by the pattern, at `at`, which has room for
 // MoneyTextBound bytes; gives the end. Each piece of the pattern is written in one store of
 // two bytes, the next piece overwriting what lies past it.
@@ -561,18 +573,9 @@ std::string LargeMoneyText(double amount, const TRegionalSettings& settings) {
 
 } // namespace
 
-// The pattern's own characters (at most 3), the symbol and the number: kMoneyDigits digits
-// grouped by three, the separator and kMoneyDecimals decimals; or the general number format of
-// an amount of more than kMoneyDigits integer digits ("-1.2345678E308"). Beyond the longest
-// text, room for what PutMoneyNumber writes past its end: a thousands separator and three
-// digits.
 std::size_t MoneyTextBound(const TRegionalSettings& settings) {
-    const std::size_t thousands = settings.thousandSeparator.size();
-    const std::size_t number = kMoneyDigits + kMoneySeparators * thousands +
-                               settings.decimalSeparator.size() + kMoneyDecimals;
-    const std::size_t money = 3 + settings.currencySymbol.size() + number;
-    const std::size_t large = 1 + kMoneyDigits + settings.decimalSeparator.size() + 4;
-    return std::max(money, large) + thousands + 3;
+    return MoneyBound(settings.currencySymbol.size(), settings.thousandSeparator.size(),
+                      settings.decimalSeparator.size());
 }
 
 char* PutMoneyText(char* at, double amount, const TRegionalSettings& settings) {
@@ -584,14 +587,16 @@ char* PutMoneyText(char* at, double amount, const TRegionalSettings& settings) {
 }
 
 std::string MoneyText(double amount, const TRegionalSettings& settings) {
-    // On the stack for the usual settings; separators or symbols of unusual length get room
-    // of their own.
-    std::array<char, 64> buffer;
-    const std::size_t bound = MoneyTextBound(settings);
-    if (bound <= buffer.size()) {
+    // On the stack for the usual settings, whose sizes need no more than kRoom; separators or
+    // symbols of unusual length get room of their own.
+    constexpr std::size_t kUsualSize = 8;
+    constexpr std::size_t kRoom = MoneyBound(kUsualSize, kUsualSize, kUsualSize);
+    std::array<char, kRoom> buffer;
+    if ((settings.currencySymbol.size() | settings.thousandSeparator.size() |
+         settings.decimalSeparator.size()) <= kUsualSize) {
         return std::string(buffer.data(), PutMoneyText(buffer.data(), amount, settings));
     }
-    std::string text(bound, '\0');
+    std::string text(MoneyTextBound(settings), '\0');
     text.resize(
         static_cast<std::size_t>(PutMoneyText(text.data(), amount, settings) - text.data()));
     return text;

@@ -475,11 +475,8 @@ bool FastMoneyDigits(double amount, TMoneyDigits& digits) {
         return false;
     }
     // kMoneyDecimals decimals, but no more than kMoneyDigits significant digits in all: one
-    // decimal fewer for each integer digit past kMoneyDigits - kMoneyDecimals.
-    int decimals = 0;
-    for (int kept = 1; kept <= kMoneyDecimals; ++kept) {
-        decimals += magnitude < static_cast<double>(PowerOfTen(kMoneyDigits - kept)) ? 1 : 0;
-    }
+    // decimal fewer for each integer digit past kMoneyDigits - kMoneyDecimals. Branches, which
+    // most amounts take the same way, so that the scale is known before the comparisons are.
     static constexpr std::array<double, kMoneyDecimals + 1> kScales = [] {
         std::array<double, kMoneyDecimals + 1> scales{};
         for (int kept = 0; kept <= kMoneyDecimals; ++kept) {
@@ -487,7 +484,13 @@ bool FastMoneyDigits(double amount, TMoneyDigits& digits) {
         }
         return scales;
     }();
-    const double scale = kScales[static_cast<std::size_t>(decimals)];
+    int decimals = kMoneyDecimals;
+    double scale = kScales[kMoneyDecimals];
+    while (decimals > 0 &&
+           !(magnitude < static_cast<double>(PowerOfTen(kMoneyDigits - decimals)))) {
+        --decimals;
+        scale = kScales[static_cast<std::size_t>(decimals)];
+    }
     const double scaled = magnitude * scale;
     // Below 2^27, so adding 2^52 rounds it to the nearest whole number, which then stands in
     // the low bits of the sum; away from the half (by 1e-6 or more) that is the half rounded

@@ -589,31 +589,42 @@ char* PutMoneyText(char* at, double amount, const TRegionalSettings& settings) {
     return Put(at, LargeMoneyText(amount, settings));
 }
 
+namespace {
+
+// PutMoneyText without the shortcut.
+char* PutMoneyTextFromExpansion(char* at, double amount, const TRegionalSettings& settings) {
+    TMoneyDigits digits;
+    if (ExactMoneyDigits(amount, digits)) {
+        return PutMoney(at, digits, settings);
+    }
+    return Put(at, LargeMoneyText(amount, settings));
+}
+
+// Money text written by `put` into a string of MoneyTextBound bytes, then cut to its length.
+std::string MoneyTextInString(double amount, const TRegionalSettings& settings,
+                              char* (*put)(char*, double, const TRegionalSettings&)) {
+    std::string text(MoneyTextBound(settings), '\0');
+    text.resize(static_cast<std::size_t>(put(text.data(), amount, settings) - text.data()));
+    return text;
+}
+
+} // namespace
+
 std::string MoneyText(double amount, const TRegionalSettings& settings) {
     // On the stack for the usual settings, whose sizes need no more than kRoom; separators or
     // symbols of unusual length get room of their own.
     constexpr std::size_t kUsualSize = 8;
     constexpr std::size_t kRoom = MoneyBound(kUsualSize, kUsualSize, kUsualSize);
-    std::array<char, kRoom> buffer;
     if ((settings.currencySymbol.size() | settings.thousandSeparator.size() |
-         settings.decimalSeparator.size()) <= kUsualSize) {
-        return std::string(buffer.data(), PutMoneyText(buffer.data(), amount, settings));
+         settings.decimalSeparator.size()) > kUsualSize) {
+        return MoneyTextInString(amount, settings, PutMoneyText);
     }
-    std::string text(MoneyTextBound(settings), '\0');
-    text.resize(
-        static_cast<std::size_t>(PutMoneyText(text.data(), amount, settings) - text.data()));
-    return text;
+    std::array<char, kRoom> buffer;
+    return std::string(buffer.data(), PutMoneyText(buffer.data(), amount, settings));
 }
 
 std::string MoneyTextFromExpansion(double amount, const TRegionalSettings& settings) {
-    TMoneyDigits digits;
-    if (ExactMoneyDigits(amount, digits)) {
-        std::string text(MoneyTextBound(settings), '\0');
-        text.resize(
-            static_cast<std::size_t>(PutMoney(text.data(), digits, settings) - text.data()));
-        return text;
-    }
-    return LargeMoneyText(amount, settings);
+    return MoneyTextInString(amount, settings, PutMoneyTextFromExpansion);
 }
 
 std::string CountText(double value, const TRegionalSettings& settings) {

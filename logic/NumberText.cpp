@@ -24,8 +24,6 @@ struct Decimal {
 };
 
 constexpr int kExpansionDigits = 18;
-constexpr int kMoneyDigits = 8;
-constexpr int kMoneyDecimals = 2;
 
 void DropTrailingZeros(Decimal& number) {
     while (!number.digits.empty() && number.digits.back() == '0') {
@@ -263,9 +261,11 @@ template <int count> void PutBytes(char* at, std::uint64_t bytes) {
     }
 }
 
-// The number of money text: its whole part's eight digits as text (those past the whole
-// part's `count` digits at the front are not shown), its decimals as text, and where both
-// separators are one byte.
+// Digits one a byte in a 64-bit word.
+constexpr int kWordDigits = 8;
+
+// The number of money text as its writers take it: the whole part's digits as text in one
+// word, of which the last `count` are shown, and the decimals as text.
 struct TMoneyNumber {
     std::uint64_t whole = 0;
     std::uint64_t decimals = 0;
@@ -309,7 +309,7 @@ char* PutShortSeparatedNumber(char* at, const TMoneyNumber& number, char thousan
 char* PutSeparatedNumber(char* at, const TMoneyNumber& number, const TRegionalSettings& settings) {
     const int separators = (number.count - 1) / 3;
     const int lead = number.count - 3 * separators;
-    std::uint64_t whole = number.whole >> 8 * (kMoneyDigits - number.count);
+    std::uint64_t whole = number.whole >> 8 * (kWordDigits - number.count);
     PutBytes<3>(at, whole);
     at += lead;
     whole >>= 8 * lead;
@@ -331,9 +331,9 @@ char* PutSeparatedNumber(char* at, const TMoneyNumber& number, const TRegionalSe
 // separator and three digits past what it keeps (three digits where the group has fewer, a
 // group that turns out not to be there, the rest of a store of eight), which the next piece
 // overwrites or which lie past the end, in the room MoneyTextBound leaves for them.
-char* PutMoneyNumber(char* at, std::uint32_t units, int decimals,
-                     const TRegionalSettings& settings) {
-    static_assert(kMoneyDigits <= 8 && kMoneyDecimals == 2, "eight digits, two decimals");
+char* PutMoneyNumber(char* at, std::uint32_t units, int decimals, const TRegionalSettings& settings,
+                     bool shortcut) {
+    static_assert(kMoneyDigits <= kWordDigits && kMoneyDecimals == 2, "one word, two decimals");
     // The units' digits are the whole part's, shifted by the decimals kept, and those; the
     // bytes shifted in lie before the whole part's first digit and are never shown.
     const std::uint64_t unitDigits = EightDigits(units);
@@ -345,7 +345,8 @@ char* PutMoneyNumber(char* at, std::uint32_t units, int decimals,
     number.decimals = unitDigits >> 48 >> 8 * (kMoneyDecimals - decimals) |
                       kZeroDecimals[static_cast<std::size_t>(decimals)];
     number.count = std::max(DecimalDigitCount(units) - decimals, 1);
-    if (settings.thousandSeparator.size() == 1 && settings.decimalSeparator.size() == 1) {
+    if (shortcut && settings.thousandSeparator.size() == 1 &&
+        settings.decimalSeparator.size() == 1) {
         return PutShortSeparatedNumber(at, number, settings.thousandSeparator[0],
                                        settings.decimalSeparator[0]);
     }
@@ -366,8 +367,9 @@ constexpr std::size_t MoneyBound(std::size_t symbol, std::size_t thousands, std:
 
 // The number placed with the symbol by the pattern, at `at`, which has room for
 // MoneyTextBound bytes; gives the end. Each piece of the pattern is written in one store of
-// two bytes, the next piece overwriting what lies past it.
-char* PutMoney(char* at, TMoneyDigits digits, const TRegionalSettings& settings) {
+// two bytes, the next piece overwriting what lies past it. `shortcut`: one-byte separators
+// are written in one field.
+char* PutMoney(char* at, TMoneyDigits digits, const TRegionalSettings& settings, bool shortcut) {
     const TPatternPieces& parts =
         PiecesAt(digits.negative ? settings.negativeMoneyPattern : settings.positiveMoneyPattern,
                  digits.negative);
@@ -378,9 +380,9 @@ char* PutMoney(char* at, TMoneyDigits digits, const TRegionalSettings& settings)
     at = putPiece(at, 0);
     if (parts.symbolFirst) {
         at = putPiece(Put(at, settings.currencySymbol), 1);
-        at = PutMoneyNumber(at, digits.units, digits.decimals, settings);
+        at = PutMoneyNumber(at, digits.units, digits.decimals, settings, shortcut);
     } else {
-        at = putPiece(PutMoneyNumber(at, digits.units, digits.decimals, settings), 1);
+        at = putPiece(PutMoneyNumber(at, digits.units, digits.decimals, settings, shortcut), 1);
         at = Put(at, settings.currencySymbol);
     }
     return putPiece(at, 2);
@@ -566,7 +568,7 @@ std::string GeneralNumberText(double value, int precision, const TRegionalSettin
 
 namespace {
 
-// Amounts with more than 8 integer digits, and those that are not finite.
+// Amounts with more than kMoneyDigits integer digits, and those that are not finite.
 std::string LargeMoneyText(double amount, const TRegionalSettings& settings) {
     if (!std::isfinite(amount)) {
         return NonFiniteText(amount);
@@ -584,18 +586,18 @@ std::size_t MoneyTextBound(const TRegionalSettings& settings) {
 char* PutMoneyText(char* at, double amount, const TRegionalSettings& settings) {
     TMoneyDigits digits;
     if (FastMoneyDigits(amount, digits) || ExactMoneyDigits(amount, digits)) {
-        return PutMoney(at, digits, settings);
+        return PutMoney(at, digits, settings, true);
     }
     return Put(at, LargeMoneyText(amount, settings));
 }
 
 namespace {
 
-// PutMoneyText without the shortcut.
+// PutMoneyText without its shortcuts.
 char* PutMoneyTextFromExpansion(char* at, double amount, const TRegionalSettings& settings) {
     TMoneyDigits digits;
     if (ExactMoneyDigits(amount, digits)) {
-        return PutMoney(at, digits, settings);
+        return PutMoney(at, digits, settings, false);
     }
     return Put(at, LargeMoneyText(amount, settings));
 }

@@ -1,7 +1,10 @@
 // Start-up: the real desk from process start to its first painted frame, against three
 // windows that any Qt program of this kind pays for: (a) a bare window of the desk's size,
 // (b) the same with one label (which starts the font system, as any window with text
-// must), (c) a plain form of the desk's 22 controls in one default font. In each round
+// must), (c) a plain form: the desk's window description (Question1Unit.ui, its 22 controls
+// with their places, texts and picture) built by uic without the desk's own code, in Qt's
+// default font and colours. The size and the form are read from the window description when
+// the bench is built (bench/CMakeLists.txt), so that they follow it. In each round
 // the desk and each reference run in turn, in alternating order; the bench prints the
 // median time of each and, per reference, the median of the per-round ratios with their
 // quartiles.
@@ -11,14 +14,10 @@
 // instead (a desktop session does not reset). --rounds N sets the number of rounds.
 #include "BenchSupport.h"
 #include "DeskMain.h"
+#include "ui_PlainForm.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -93,49 +92,17 @@ private:
     bool done_ = false;
 };
 
-// The desk's 22 controls with their places and texts, in Qt's default font and colours.
-void BuildPlainForm(QWidget& window) {
-    const auto place = [](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(x, y, w, h);
-        return widget;
-    };
-    place(new QLabel(QStringLiteral("Heading ...<Q1.1.>"), &window), 236, 4, 461, 32);
-    place(new QPlainTextEdit(&window), 24, 8, 205, 520);
-    auto* background = new QGroupBox(&window);
-    place(background, 234, 37, 462, 292);
-    place(new QLabel(QStringLiteral("First name:"), background), 15, 32, 80, 19);
-    place(new QLabel(QStringLiteral("Surname:"), background), 15, 64, 69, 19);
-    place(new QLabel(QStringLiteral("ID:"), background), 15, 96, 23, 19);
-    place(new QLineEdit(QStringLiteral("Ezivo Pamura "), background), 184, 32, 273, 27);
-    place(new QLineEdit(QStringLiteral("Qwelo"), background), 184, 64, 273, 27);
-    place(new QLineEdit(QStringLiteral("9904123456081"), background), 184, 96, 273, 27);
-    place(new QPlainTextEdit(background), 11, 136, 445, 145);
-    auto* nameTag = new QGroupBox(QStringLiteral("Name Tag"), background);
-    place(nameTag, 18, 138, 439, 135);
-    place(new QPlainTextEdit(nameTag), 8, 24, 417, 97);
-    for (int i = 0; i < 4; ++i) {
-        place(new QPushButton(QStringLiteral("Question 1.%1").arg(i + 1), &window), 40,
-              154 + 56 * i, 153, 33);
-    }
-    auto* panel = new QFrame(&window);
-    panel->setFrameShape(QFrame::Box);
-    place(panel, 64, 12, 113, 97);
-    place(new QLabel(panel), 2, 2, 109, 93);
-    place(new QPushButton(QStringLiteral("&Quit"), &window), 40, 384, 153, 33);
-    place(new QPlainTextEdit(&window), 248, 336, 441, 193);
-    auto* purchases = new QGroupBox(QStringLiteral("Purchases"), &window);
-    place(purchases, 256, 344, 425, 185);
-    place(new QPlainTextEdit(purchases), 8, 24, 409, 153);
-}
-
 int RunReference(int argc, char** argv, const std::string& mode) {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(708, 536);
+    Ui::TPlainForm plainForm;
+    if (mode == "--child-plain") {
+        plainForm.setupUi(&window);
+    } else {
+        window.resize(DESK_FORM_WIDTH, DESK_FORM_HEIGHT);
+    }
     if (mode == "--child-label") {
         new QLabel(QStringLiteral("VU Zavuvaduz Urivarizaruzi"), &window);
-    } else if (mode == "--child-plain") {
-        BuildPlainForm(window);
     }
     FirstFrame firstFrame(window);
     window.show();

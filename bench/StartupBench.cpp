@@ -12,6 +12,8 @@
 // An X server that resets after its last client (as xvfb-run starts it) adds tens of ms to
 // every start, so the bench starts its own Xvfb with -noreset. --display uses $DISPLAY
 // instead (a desktop session does not reset). --rounds N sets the number of rounds.
+// --against OTHER_BENCH adds another build's desk (its start-up bench's --child-desk) as a
+// reference, to compare two builds of the desk directly.
 #include "BenchSupport.h"
 #include "DeskMain.h"
 #include "ui_PlainForm.h"
@@ -26,6 +28,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -126,19 +130,33 @@ double FrameMs(const char* self, const char* mode) {
 
 } // namespace
 
+// One side a round compares the desk with: a program and its mode.
+struct Reference {
+    const char* program;
+    const char* mode;
+    std::string name;
+};
+
 int main(int argc, char** argv) {
     if (argc > 1 && std::strncmp(argv[1], "--child-", 8) == 0) {
         return RunChild(argc, argv, argv[1]);
     }
     int rounds = 31;
     bool ownServer = true;
+    std::vector<Reference> references = {{argv[0], "--child-bare", "(a) bare window"},
+                                         {argv[0], "--child-label", "(b) one label"},
+                                         {argv[0], "--child-plain", "(c) plain form"}};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--display") == 0) {
             ownServer = false;
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--against") == 0 && i + 1 < argc) {
+            ++i;
+            references.push_back({argv[i], "--child-desk", std::string("(d) ") + argv[i]});
         } else {
-            std::fprintf(stderr, "usage: %s [--display] [--rounds N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--display] [--rounds N] [--against OTHER_BENCH]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -151,25 +169,24 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const char* const references[] = {"--child-bare", "--child-label", "--child-plain"};
-    const char* const names[] = {"(a) bare window", "(b) one label", "(c) plain 22 controls"};
     // One of each first, not counted: it warms the disk cache for all.
     FrameMs(argv[0], "--child-desk");
-    for (const char* reference : references) {
-        FrameMs(argv[0], reference);
+    for (const Reference& reference : references) {
+        FrameMs(reference.program, reference.mode);
     }
     std::vector<double> desk;
-    std::map<int, std::vector<double>> times;
-    std::map<int, std::vector<double>> ratios;
+    std::map<std::size_t, std::vector<double>> times;
+    std::map<std::size_t, std::vector<double>> ratios;
     for (int round = 0; round < rounds; ++round) {
-        for (int r = 0; r < 3; ++r) {
+        for (std::size_t r = 0; r < references.size(); ++r) {
+            const Reference& reference = references[r];
             double deskMs = 0;
             double referenceMs = 0;
-            if ((round + r) % 2 == 0) {
+            if ((static_cast<std::size_t>(round) + r) % 2 == 0) {
                 deskMs = FrameMs(argv[0], "--child-desk");
-                referenceMs = FrameMs(argv[0], references[r]);
+                referenceMs = FrameMs(reference.program, reference.mode);
             } else {
-                referenceMs = FrameMs(argv[0], references[r]);
+                referenceMs = FrameMs(reference.program, reference.mode);
                 deskMs = FrameMs(argv[0], "--child-desk");
             }
             desk.push_back(deskMs);
@@ -187,9 +204,9 @@ int main(int argc, char** argv) {
     std::printf("  stop: in the program, after the event whose delivery painted and flushed the\n"
                 "  first frame, and one round trip to the X server; no preload shim\n");
     std::printf("  %-24s %8.1f ms\n", "desk", bench::Median(desk));
-    for (int r = 0; r < 3; ++r) {
-        std::printf("  %-24s %8.1f ms   desk/reference %s\n", names[r], bench::Median(times[r]),
-                    bench::Spread(ratios[r]).c_str());
+    for (std::size_t r = 0; r < references.size(); ++r) {
+        std::printf("  %-24s %8.1f ms   desk/reference %s\n", references[r].name.c_str(),
+                    bench::Median(times[r]), bench::Spread(ratios[r]).c_str());
     }
     return 0;
 }

@@ -149,18 +149,42 @@ constexpr TPatternPieces PiecesOf(std::string_view pattern) {
     return parts;
 }
 
+// The pieces of each pattern; each has one symbol, one number and at most two characters of
+// its own in each piece, or the table does not compile.
 template <std::size_t count>
 constexpr std::array<TPatternPieces, count>
 PiecesOf(const std::array<std::string_view, count>& patterns) {
     std::array<TPatternPieces, count> pieces{};
     for (std::size_t i = 0; i < count; ++i) {
-        pieces[i] = PiecesOf(patterns[i]);
+        const std::string_view pattern = patterns[i];
+        if (std::count(pattern.begin(), pattern.end(), '$') != 1 ||
+            std::count(pattern.begin(), pattern.end(), '1') != 1) {
+            throw "a pattern has one symbol and one number";
+        }
+        pieces[i] = PiecesOf(pattern);
+        for (const int size : pieces[i].sizes) {
+            if (size > 2) {
+                throw "a piece of a pattern is written in a store of two bytes";
+            }
+        }
     }
     return pieces;
 }
 
 constexpr auto kPositivePieces = PiecesOf(kPositivePatterns);
 constexpr auto kNegativePieces = PiecesOf(kNegativePatterns);
+
+// The most characters of its own a pattern has (besides the symbol and the number).
+constexpr std::size_t kMostPatternCharacters = [] {
+    std::size_t most = 0;
+    for (const std::string_view pattern : kNegativePatterns) {
+        most = std::max(most, pattern.size() - 2);
+    }
+    for (const std::string_view pattern : kPositivePatterns) {
+        most = std::max(most, pattern.size() - 2);
+    }
+    return most;
+}();
 
 const TPatternPieces& PiecesAt(int pattern, bool negative) {
     if (negative) {
@@ -293,6 +317,7 @@ char* PutShortSeparatedNumber(char* at, const TMoneyNumber& number, char thousan
     const std::uint64_t high = whole >> 48 |
                                std::uint64_t{static_cast<unsigned char>(point)} << 16 |
                                number.decimals << 24;
+    constexpr int kFieldSize = kMoneyDigits + kMoneySeparators + 1 + kMoneyDecimals;
     const int dropped = kDropped[static_cast<std::size_t>(number.count)];
     const int bits = 8 * dropped;
     if (bits < 64) {
@@ -301,7 +326,7 @@ char* PutShortSeparatedNumber(char* at, const TMoneyNumber& number, char thousan
     } else {
         PutBytes<8>(at, high >> (bits - 64));
     }
-    return at + 13 - dropped;
+    return at + kFieldSize - dropped;
 }
 
 // The number for any separators: the leading group, then each group of three after a
@@ -354,14 +379,15 @@ char* PutMoneyNumber(char* at, std::uint32_t units, int decimals, const TRegiona
 }
 
 // MoneyTextBound for a symbol and separators of these sizes in bytes: the pattern's own
-// characters (at most 3), the symbol and the number (kMoneyDigits digits grouped by three, the
+// characters, the symbol and the number (kMoneyDigits digits grouped by three, the
 // separator and kMoneyDecimals decimals); or the general number format of an amount of more
 // than kMoneyDigits integer digits ("-1.2345678E308"). Beyond the longest text, room for what
 // the writing puts past its end: a thousands separator and three digits.
 constexpr std::size_t MoneyBound(std::size_t symbol, std::size_t thousands, std::size_t point) {
+    constexpr std::size_t kExponentText = 4; // "E308"
     const std::size_t number = kMoneyDigits + kMoneySeparators * thousands + point + kMoneyDecimals;
-    const std::size_t money = 3 + symbol + number;
-    const std::size_t large = 1 + kMoneyDigits + point + 4;
+    const std::size_t money = kMostPatternCharacters + symbol + number;
+    const std::size_t large = 1 + kMoneyDigits + point + kExponentText;
     return std::max(money, large) + thousands + 3;
 }
 

@@ -104,14 +104,17 @@ inline pid_t StartXServer() {
     return pid;
 }
 
-// This program started again with `mode` as its argument, its standard output on a pipe.
+// This program started again with `mode` (and `argument`, when given) as its arguments, its
+// standard output on a pipe.
 struct Child {
     pid_t pid = -1;
     int readEnd = -1;
 };
 
-inline Child StartChild(const char* self, const char* mode, bool quiet) {
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+inline Child StartChild(const char* self, const char* mode, bool quiet,
+                        const char* argument = nullptr) {
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), const_cast<char*>(argument),
+                    nullptr};
     Child child;
     child.pid = SpawnWithPipe(self, argv, STDOUT_FILENO, quiet, child.readEnd);
     return child;
@@ -135,17 +138,18 @@ inline std::string FinishChild(const Child& child, const char* self, const char*
     return output;
 }
 
-// Starts this program again with `mode` as its argument, waits for it, and gives what it
-// wrote to its standard output and the clock at the spawn; stops the bench if it fails.
+// Starts this program again with `mode` (and `argument`) as its arguments, waits for it, and
+// gives what it wrote to its standard output and the clock at the spawn; stops the bench if it
+// fails.
 struct ChildRun {
     std::string output;
     long long startNs = 0;
 };
 
-inline ChildRun RunChild(const char* self, const char* mode) {
+inline ChildRun RunChild(const char* self, const char* mode, const char* argument = nullptr) {
     ChildRun run;
     run.startNs = NowNs();
-    run.output = FinishChild(StartChild(self, mode, false), self, mode);
+    run.output = FinishChild(StartChild(self, mode, false, argument), self, mode);
     return run;
 }
 

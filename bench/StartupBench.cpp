@@ -1,7 +1,10 @@
 // Start-up: the real desk from process start to its first painted frame, against three
 // windows that any Qt program of this kind pays for: (a) a bare window of the desk's size,
 // (b) the same with one label (which starts the font system, as any window with text
-// must), (c) a plain form of the desk's 22 controls in one default font. In each round
+// must), (c) a plain form: the desk's window description (Question1Unit.ui, its 22 controls
+// with their places, texts and picture) built by uic without the desk's own code, in Qt's
+// default font and colours. The size and the form are read from the window description when
+// the bench is built (bench/CMakeLists.txt), so that they follow it. In each round
 // the desk and each reference run in turn, in alternating order; the bench prints the
 // median time of each and, per reference, the median of the per-round ratios with their
 // quartiles.
@@ -9,16 +12,14 @@
 // An X server that resets after its last client (as xvfb-run starts it) adds tens of ms to
 // every start, so the bench starts its own Xvfb with -noreset. --display uses $DISPLAY
 // instead (a desktop session does not reset). --rounds N sets the number of rounds.
+// --against OTHER_BENCH adds another build's desk (its start-up bench's --child-desk) as a
+// reference, to compare two builds of the desk directly.
 #include "BenchSupport.h"
 #include "DeskMain.h"
+#include "ui_PlainForm.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -27,6 +28,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -93,49 +96,17 @@ private:
     bool done_ = false;
 };
 
-// The desk's 22 controls with their places and texts, in Qt's default font and colours.
-void BuildPlainForm(QWidget& window) {
-    const auto place = [](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(x, y, w, h);
-        return widget;
-    };
-    place(new QLabel(QStringLiteral("Heading ...<Q1.1.>"), &window), 236, 4, 461, 32);
-    place(new QPlainTextEdit(&window), 24, 8, 205, 520);
-    auto* background = new QGroupBox(&window);
-    place(background, 234, 37, 462, 292);
-    place(new QLabel(QStringLiteral("First name:"), background), 15, 32, 80, 19);
-    place(new QLabel(QStringLiteral("Surname:"), background), 15, 64, 69, 19);
-    place(new QLabel(QStringLiteral("ID:"), background), 15, 96, 23, 19);
-    place(new QLineEdit(QStringLiteral("Ezivo Pamura "), background), 184, 32, 273, 27);
-    place(new QLineEdit(QStringLiteral("Qwelo"), background), 184, 64, 273, 27);
-    place(new QLineEdit(QStringLiteral("9904123456081"), background), 184, 96, 273, 27);
-    place(new QPlainTextEdit(background), 11, 136, 445, 145);
-    auto* nameTag = new QGroupBox(QStringLiteral("Name Tag"), background);
-    place(nameTag, 18, 138, 439, 135);
-    place(new QPlainTextEdit(nameTag), 8, 24, 417, 97);
-    for (int i = 0; i < 4; ++i) {
-        place(new QPushButton(QStringLiteral("Question 1.%1").arg(i + 1), &window), 40,
-              154 + 56 * i, 153, 33);
-    }
-    auto* panel = new QFrame(&window);
-    panel->setFrameShape(QFrame::Box);
-    place(panel, 64, 12, 113, 97);
-    place(new QLabel(panel), 2, 2, 109, 93);
-    place(new QPushButton(QStringLiteral("&Quit"), &window), 40, 384, 153, 33);
-    place(new QPlainTextEdit(&window), 248, 336, 441, 193);
-    auto* purchases = new QGroupBox(QStringLiteral("Purchases"), &window);
-    place(purchases, 256, 344, 425, 185);
-    place(new QPlainTextEdit(purchases), 8, 24, 409, 153);
-}
-
 int RunReference(int argc, char** argv, const std::string& mode) {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(708, 536);
+    Ui::TPlainForm plainForm;
+    if (mode == "--child-plain") {
+        plainForm.setupUi(&window);
+    } else {
+        window.resize(DESK_FORM_WIDTH, DESK_FORM_HEIGHT);
+    }
     if (mode == "--child-label") {
         new QLabel(QStringLiteral("VU Zavuvaduz Urivarizaruzi"), &window);
-    } else if (mode == "--child-plain") {
-        BuildPlainForm(window);
     }
     FirstFrame firstFrame(window);
     window.show();
@@ -159,19 +130,33 @@ double FrameMs(const char* self, const char* mode) {
 
 } // namespace
 
+// One side a round compares the desk with: a program and its mode.
+struct Reference {
+    const char* program;
+    const char* mode;
+    std::string name;
+};
+
 int main(int argc, char** argv) {
     if (argc > 1 && std::strncmp(argv[1], "--child-", 8) == 0) {
         return RunChild(argc, argv, argv[1]);
     }
     int rounds = 31;
     bool ownServer = true;
+    std::vector<Reference> references = {{argv[0], "--child-bare", "(a) bare window"},
+                                         {argv[0], "--child-label", "(b) one label"},
+                                         {argv[0], "--child-plain", "(c) plain form"}};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--display") == 0) {
             ownServer = false;
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--against") == 0 && i + 1 < argc) {
+            ++i;
+            references.push_back({argv[i], "--child-desk", std::string("(d) ") + argv[i]});
         } else {
-            std::fprintf(stderr, "usage: %s [--display] [--rounds N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--display] [--rounds N] [--against OTHER_BENCH]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -184,25 +169,24 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const char* const references[] = {"--child-bare", "--child-label", "--child-plain"};
-    const char* const names[] = {"(a) bare window", "(b) one label", "(c) plain 22 controls"};
     // One of each first, not counted: it warms the disk cache for all.
     FrameMs(argv[0], "--child-desk");
-    for (const char* reference : references) {
-        FrameMs(argv[0], reference);
+    for (const Reference& reference : references) {
+        FrameMs(reference.program, reference.mode);
     }
     std::vector<double> desk;
-    std::map<int, std::vector<double>> times;
-    std::map<int, std::vector<double>> ratios;
+    std::map<std::size_t, std::vector<double>> times;
+    std::map<std::size_t, std::vector<double>> ratios;
     for (int round = 0; round < rounds; ++round) {
-        for (int r = 0; r < 3; ++r) {
+        for (std::size_t r = 0; r < references.size(); ++r) {
+            const Reference& reference = references[r];
             double deskMs = 0;
             double referenceMs = 0;
-            if ((round + r) % 2 == 0) {
+            if ((static_cast<std::size_t>(round) + r) % 2 == 0) {
                 deskMs = FrameMs(argv[0], "--child-desk");
-                referenceMs = FrameMs(argv[0], references[r]);
+                referenceMs = FrameMs(reference.program, reference.mode);
             } else {
-                referenceMs = FrameMs(argv[0], references[r]);
+                referenceMs = FrameMs(reference.program, reference.mode);
                 deskMs = FrameMs(argv[0], "--child-desk");
             }
             desk.push_back(deskMs);
@@ -220,9 +204,9 @@ int main(int argc, char** argv) {
     std::printf("  stop: in the program, after the event whose delivery painted and flushed the\n"
                 "  first frame, and one round trip to the X server; no preload shim\n");
     std::printf("  %-24s %8.1f ms\n", "desk", bench::Median(desk));
-    for (int r = 0; r < 3; ++r) {
-        std::printf("  %-24s %8.1f ms   desk/reference %s\n", names[r], bench::Median(times[r]),
-                    bench::Spread(ratios[r]).c_str());
+    for (std::size_t r = 0; r < references.size(); ++r) {
+        std::printf("  %-24s %8.1f ms   desk/reference %s\n", references[r].name.c_str(),
+                    bench::Median(times[r]), bench::Spread(ratios[r]).c_str());
     }
     return 0;
 }

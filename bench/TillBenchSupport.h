@@ -1,16 +1,23 @@
 #pragma once
 
-// What the two till benches share: the run's size, the peak memory a side reports, and the
-// floor's box and text.
+// What the two till benches share: the run's size, the peak memory a side reports, the click,
+// and the floor's box and text.
 #include "AppendLines.h"
 #include "Purchases.h"
+#include "Question1Unit.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -23,16 +30,54 @@ inline double PeakMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// A bare box set up like the desk's Purchases box: size, font, tab stops, scroll bars.
-inline void SetUpFloorBox(QPlainTextEdit& box) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    font.setBold(true);
+// The desk's Purchases box as a desk window sets it up: font, tab stops, scroll bars, size.
+// The driver reads it from a desk window of its own (offscreen, before any round) and hands
+// it to the floor as one argument, so that the floor's box follows the window description
+// and the window's code, and the floor's process holds no desk window.
+inline std::string DeskBoxArgument(int argc, char** argv) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::string argument;
+    {
+        QApplication application(argc, argv);
+        TfrmQuestion1 form{athletics::TRegionalSettings{}};
+        const auto* box = form.findChild<QPlainTextEdit*>(QStringLiteral("redPurchases"));
+        argument = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                       .arg(box->font().toString())
+                       .arg(box->tabStopDistance())
+                       .arg(box->width())
+                       .arg(box->height())
+                       .arg(int(box->verticalScrollBarPolicy()))
+                       .arg(int(box->horizontalScrollBarPolicy()))
+                       .toStdString();
+    }
+    if (platform.isNull()) {
+        qunsetenv("QT_QPA_PLATFORM");
+    } else {
+        qputenv("QT_QPA_PLATFORM", platform);
+    }
+    return argument;
+}
+
+// A bare box set up as DeskBoxArgument read the desk's.
+inline void SetUpFloorBox(QPlainTextEdit& box, const char* argument) {
+    const QStringList parts = QString::fromUtf8(argument).split(QLatin1Char('|'));
+    if (parts.size() != 6) {
+        std::fprintf(stderr, "the floor was given no box set-up\n");
+        std::exit(1);
+    }
+    QFont font;
+    font.fromString(parts[0]);
     box.setFont(font);
-    box.setTabStopDistance(33);
-    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box.resize(409, 153);
+    box.setTabStopDistance(parts[1].toDouble());
+    box.resize(parts[2].toInt(), parts[3].toInt());
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(parts[4].toInt()));
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy(parts[5].toInt()));
+}
+
+// Clicks "Question 1.4" on the desk window, as the operator does.
+inline void ClickTill(QWidget& form) {
+    form.findChild<QPushButton*>(QStringLiteral("btnQuestion14"))->click();
 }
 
 // The heading and rows of the run, made as the window makes them, so that only the text

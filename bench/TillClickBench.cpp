@@ -39,7 +39,7 @@ int RunDesk(int argc, char** argv) {
         }
         return defaultText;
     });
-    form.btnQuestion14Click();
+    bench::ClickTill(form);
     QApplication::processEvents();
     const double changeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     // The heading, a row per item, then " " and the change.
@@ -53,11 +53,12 @@ int RunDesk(int argc, char** argv) {
     return 0;
 }
 
-// The floor: the heading and rows, made before the clock starts, into a bare box.
-int RunFloor(int argc, char** argv) {
+// The floor: the heading and rows, made before the clock starts, into a bare box set up as
+// `boxSetUp` says.
+int RunFloor(int argc, char** argv, const char* boxSetUp) {
     QApplication application(argc, argv);
     QPlainTextEdit box;
-    bench::SetUpFloorBox(box);
+    bench::SetUpFloorBox(box, boxSetUp);
     box.show();
     QApplication::processEvents();
     const QString text = bench::FloorText();
@@ -76,8 +77,8 @@ int RunFloor(int argc, char** argv) {
 
 using Figures = bench::TillFigures;
 
-Figures Run(const char* self, const char* mode) {
-    const bench::ChildRun run = bench::RunChild(self, mode);
+Figures Run(const char* self, const char* mode, const std::string& boxSetUp) {
+    const bench::ChildRun run = bench::RunChild(self, mode, boxSetUp.c_str());
     Figures figures;
     if (std::sscanf(run.output.c_str(), "%lf %lf %lf", &figures.ms, &figures.peakMiB,
                     &figures.changeMs) != 3) {
@@ -93,14 +94,15 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child-desk") == 0) {
         return RunDesk(argc, argv);
     }
-    if (argc > 1 && std::strcmp(argv[1], "--child-floor") == 0) {
-        return RunFloor(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--child-floor") == 0) {
+        return RunFloor(argc, argv, argv[2]);
     }
     const int rounds = bench::RoundsFromArguments(argc, argv, 9);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string boxSetUp = bench::DeskBoxArgument(argc, argv);
     bench::TillSeries series;
     for (const auto& [desk, floor] : bench::PairedRounds<Figures>(
-             rounds, [&](const char* mode) { return Run(argv[0], mode); })) {
+             rounds, [&](const char* mode) { return Run(argv[0], mode, boxSetUp); })) {
         series.Add(desk, floor);
     }
     std::printf("Question 1.4, %d items, %d rounds (offscreen)\n", kQuantity, rounds);

@@ -37,7 +37,7 @@ int RunDesk(int argc, char** argv) {
     TfrmQuestion1 form{athletics::TRegionalSettings{}};
     form.ShowCentred();
     QTimer::singleShot(0, &form, [&form] {
-        form.btnQuestion14Click();
+        bench::ClickTill(form);
         std::printf("%f\n", PeakMiB());
         std::fflush(stdout);
         QCoreApplication::exit(0);
@@ -45,12 +45,12 @@ int RunDesk(int argc, char** argv) {
     return application.exec();
 }
 
-// The floor: a bare box set up like the desk's, the text already made, and two plain input
-// dialogs; the text goes into the box when the first is accepted.
-int RunFloor(int argc, char** argv) {
+// The floor: a bare box set up as `boxSetUp` says, the text already made, and plain input
+// dialogs; the text goes into the box when the quantity is accepted.
+int RunFloor(int argc, char** argv, const char* boxSetUp) {
     QApplication application(argc, argv);
     QPlainTextEdit box;
-    bench::SetUpFloorBox(box);
+    bench::SetUpFloorBox(box, boxSetUp);
     box.show();
     const QString text = bench::FloorText();
     QTimer::singleShot(0, &box, [&box, &text] {
@@ -186,8 +186,8 @@ void Sleep(int ms) {
 using Figures = bench::TillFigures;
 
 // One run of `mode`: the prompts answered as an operator would, the quantity's Enter timed.
-Figures Run(Watcher& watcher, const char* self, const char* mode) {
-    const bench::Child child = bench::StartChild(self, mode, true);
+Figures Run(Watcher& watcher, const char* self, const char* mode, const std::string& boxSetUp) {
+    const bench::Child child = bench::StartChild(self, mode, true, boxSetUp.c_str());
     long long mappedNs = 0;
     // Each prompt is given time to take the keyboard before it is typed into.
     xcb_window_t prompt = watcher.WaitForMap("Price per unit", mappedNs);
@@ -219,19 +219,20 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child-desk") == 0) {
         return RunDesk(argc, argv);
     }
-    if (argc > 1 && std::strcmp(argv[1], "--child-floor") == 0) {
-        return RunFloor(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--child-floor") == 0) {
+        return RunFloor(argc, argv, argv[2]);
     }
     const int rounds = bench::RoundsFromArguments(argc, argv, 9);
     unsetenv("QT_QPA_PLATFORM");
+    const std::string boxSetUp = bench::DeskBoxArgument(argc, argv);
     const pid_t server = bench::StartXServer();
     bench::TillSeries series;
     {
         Watcher watcher;
         // One of each first, not counted: it warms the disk cache for both.
-        Run(watcher, argv[0], "--child-desk");
-        Run(watcher, argv[0], "--child-floor");
-        const auto run = [&](const char* mode) { return Run(watcher, argv[0], mode); };
+        Run(watcher, argv[0], "--child-desk", boxSetUp);
+        Run(watcher, argv[0], "--child-floor", boxSetUp);
+        const auto run = [&](const char* mode) { return Run(watcher, argv[0], mode, boxSetUp); };
         for (const auto& [desk, floor] : bench::PairedRounds<Figures>(rounds, run)) {
             series.Add(desk, floor);
         }

@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -77,11 +76,6 @@ private:
     std::string text_;
     std::size_t size_ = 0;
 };
-
-char* Put(char* at, std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
-}
 
 // The most bytes a row takes beside its price and discount texts: the count (11), the fixed
 // texts (16) and two money texts.

@@ -15,15 +15,28 @@ QIcon ApplicationIcon() {
 
 AthleteApplication::AthleteApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(TitleFromExecutable(applicationFilePath()));
-    // The icon is read once the first frame is on the screen, so that the frame does not
-    // wait for it.
     installEventFilter(this);
+    AfterFirstFrame(this, [] { setWindowIcon(ApplicationIcon()); });
+}
+
+void AthleteApplication::AfterFirstFrame(QObject* context, std::function<void()> load) {
+    auto* application = qobject_cast<AthleteApplication*>(QCoreApplication::instance());
+    if (application == nullptr || application->firstFrameShown_) {
+        load();
+        return;
+    }
+    connect(application, &AthleteApplication::FirstFrameShown, context, std::move(load),
+            Qt::SingleShotConnection);
 }
 
 bool AthleteApplication::eventFilter(QObject* watched, QEvent* event) {
+    // The paint is the first frame's; what waits for it runs once that is delivered.
     if (event->type() == QEvent::Paint) {
         removeEventFilter(this);
-        QTimer::singleShot(0, this, [] { setWindowIcon(ApplicationIcon()); });
+        QTimer::singleShot(0, this, [this] {
+            firstFrameShown_ = true;
+            emit FirstFrameShown();
+        });
     }
     return QApplication::eventFilter(watched, event);
 }

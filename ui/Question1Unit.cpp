@@ -2,6 +2,7 @@
 
 #include "AgeGroup.h"
 #include "AppendLines.h"
+#include "AthleteApplication.h"
 #include "CentreOnScreen.h"
 #include "Change.h"
 #include "InputQuery.h"
@@ -18,7 +19,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -99,6 +99,9 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
     QApplication::setFont(platformFont);
     // The title bar stays empty, but a screen reader names the window after the application.
     setAccessibleName(QCoreApplication::applicationName());
+    // The icon is read and handed to the window manager once the first frame is on the
+    // screen: nobody looks at it before, and the start is quicker for it.
+    AthleteApplication::AfterFirstFrame(this, [this] { setWindowIcon(WindowIcon()); });
 }
 
 TfrmQuestion1::~TfrmQuestion1() = default;
@@ -176,17 +179,6 @@ void TfrmQuestion1::KeepInputsOnOneLine() {
     for (QLineEdit* edit : {ui_->edtFirstName, ui_->edtSurname, ui_->edtID}) {
         edit->setValidator(dropper);
     }
-}
-
-bool TfrmQuestion1::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    // The icon is read and handed to the window manager once the first frame is on the
-    // screen: nobody looks at it before, and the start is quicker for it.
-    if (event->type() == QEvent::Paint && !iconRequested_) {
-        iconRequested_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
-    }
-    return handled;
 }
 
 void TfrmQuestion1::SetPrompt(TPrompt prompt) {

@@ -50,9 +50,6 @@ public slots:
     void btnQuestion14Click();
     void btnCloseClick();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     // The look the window description gives beyond what uic sets: character heights, colours,
     // cursors over text areas, labels wide enough for their text.
@@ -73,6 +70,5 @@ private:
     athletics::TRegionalSettings settings_;
     TPrompt prompt_;
     TErrorDisplay errorDisplay_ = ShowErrorBox;
-    bool iconRequested_ = false;
     TScreenReaderNotice* notice_;
 };

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace athletics {
@@ -51,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{99999999.0, "R 99,999,999.00"}, MoneyCase{999.999, "R 1,000.00"},
         MoneyCase{-0.001, "R 0.00"}, MoneyCase{-0.0, "R 0.00"}, MoneyCase{-5.5, "R -5.50"},
         MoneyCase{-1234567.891, "R -1,234,567.90"}, MoneyCase{100.0, "R 100.00"},
+        // A rounding that carries into a digit more keeps the decimals it was made with.
+        MoneyCase{999999.996, "R 1,000,000.00"}, MoneyCase{9999999.96, "R 10,000,000.00"},
         MoneyCase{100000.0, "R 100,000.00"}, MoneyCase{1e-300, "R 0.00"},
         // More than 8 integer digits: general format, no symbol.
         MoneyCase{100000000.0, "1E8"}, MoneyCase{99999999.995, "1E8"},
@@ -74,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{0.055, "R 0.06"}, MoneyCase{0.155, "R 0.15"}, MoneyCase{1.005, "R 1.00"},
         MoneyCase{-0.055, "R -0.06"}, MoneyCase{-1.005, "R -1.00"}, MoneyCase{10.005, "R 10.01"},
         MoneyCase{2.675, "R 2.67"}, MoneyCase{12345.675, "R 12,345.67"},
+        // Below the half, but the expansion is the half itself: 1000.00499999999999545 is
+        // 1000.00500000000000 to 18 digits.
+        MoneyCase{1000.005, "R 1,000.01"}, MoneyCase{1000.255, "R 1,000.26"},
         // On the half exactly: away from zero. A carry through every digit.
         MoneyCase{0.125, "R 0.13"}, MoneyCase{-1.125, "R -1.13"}, MoneyCase{99.995, "R 100.00"},
         MoneyCase{0.0, "R 0.00"}, MoneyCase{-0.001, "R 0.00"},
@@ -81,6 +91,32 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{1234567.891, "R 1,234,567.90"}, MoneyCase{12345678.5, "R 12,345,679.00"},
         MoneyCase{123456789.0, "1.2345679E8"},
         MoneyCase{-std::numeric_limits<double>::infinity(), "-INF"}));
+
+// MoneyText's shortcuts (its digits, and one-byte separators written in one field) against
+// the expansion written piece by piece, on amounts of every size and halves with their
+// neighbours, for one-byte and several-byte separators.
+TEST(MoneyText, ShortcutsAgreeWithTheExpansion) {
+    TRegionalSettings narrowSpace = Euro();
+    narrowSpace.thousandSeparator = "\xE2\x80\xAF";
+    std::mt19937_64 random(2026);
+    std::uniform_int_distribution<int> anyWholeDigits(0, 8);
+    for (const TRegionalSettings& settings : {Rand(), Euro(), narrowSpace}) {
+        for (int i = 0; i < 30000; ++i) {
+            // A half of the last kept place after 0 to 8 whole digits: n.nn5, and n.n5 and
+            // n.5 where only 8 digits are kept.
+            const int wholeDigits = anyWholeDigits(random);
+            const int decimals = std::min(2, 8 - wholeDigits);
+            const auto kept = static_cast<std::int64_t>(
+                random() % static_cast<std::uint64_t>(std::pow(10, wholeDigits + decimals)));
+            const double half = static_cast<double>(kept * 10 + 5) / std::pow(10.0, decimals + 1);
+            for (const double amount :
+                 {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9), -half}) {
+                ASSERT_EQ(MoneyText(amount, settings), MoneyTextFromExpansion(amount, settings))
+                    << std::setprecision(17) << amount;
+            }
+        }
+    }
+}
 
 TEST(MoneyFromExpansion, WritesTheRegionalFormat) {
     EXPECT_EQ(MoneyTextFromExpansion(-1234.565, Euro()), "-1.234,57 \xE2\x82\xAC");

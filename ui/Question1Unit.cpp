@@ -171,12 +171,17 @@ void TfrmQuestion1::FitLabels() {
 }
 
 // A name pasted from a spreadsheet cell comes with a line break, which would split the tag.
+// Names keep the invisible format characters (a zero-width non-joiner belongs to some); the
+// ID drops them, which would move its digits unseen.
 void TfrmQuestion1::KeepInputsOnOneLine() {
     auto* dropper = new TLineBreakDropper(this);
-    for (QLineEdit* edit : {ui_->edtFirstName, ui_->edtSurname, ui_->edtID}) {
+    for (QLineEdit* edit : {ui_->edtFirstName, ui_->edtSurname}) {
         edit->setValidator(dropper);
     }
+    ui_->edtID->setValidator(
+        new TLineBreakDropper(this, TLineBreakDropper::TAlsoDropped::FormatCharacters));
 }
+
 
 bool TfrmQuestion1::event(QEvent* event) {
     const bool handled = QWidget::event(event);

@@ -43,8 +43,9 @@ TBoxText::TBoxText(qsizetype expectedSize) {
 }
 
 void TBoxText::Add(std::string_view utf8) {
-    // UTF-8 never needs fewer bytes than UTF-16 needs code units.
-    const qsizetype needed = used_ + qsizetype(utf8.size());
+    // The decoder's bound counts the character it holds back from the piece before, which
+    // this piece may complete: its bytes alone are one unit short then.
+    const qsizetype needed = used_ + decoder_.requiredSpace(qsizetype(utf8.size()));
     if (needed > text_.size()) {
         text_.resize(std::max(needed, text_.size() * 2));
     }

@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -26,7 +27,13 @@ void AppendLines(QPlainTextEdit& box, const QString& joinedLines) {
     // cursor: a copy of the box's cursor would move with it.)
     const int anchor = box.textCursor().anchor();
     const int position = box.textCursor().position();
+    // The desk's own lines stay off the box's undo history, so that Ctrl+Z never takes out
+    // what the desk wrote (turning the history off empties it; the operator's later edits go
+    // on it again). Keeping it would also cost a long list time and memory.
+    QTextDocument& document = *box.document();
+    document.setUndoRedoEnabled(false);
     box.appendPlainText(joinedLines);
+    document.setUndoRedoEnabled(true);
     QTextCursor cursor = box.textCursor();
     if (anchor != position && (cursor.anchor() != anchor || cursor.position() != position)) {
         const int scrolled = box.verticalScrollBar()->value();
@@ -89,5 +96,7 @@ void TBoxLines::Add(std::string_view utf8) {
 void TBoxLines::Finish() {
     const QStringView text = text_.View();
     AppendLines(box_, QString::fromRawData(text.data(), text.size()));
-    text_.Drop(text.size());
+    // The part buffer is given back here, right after the table is in, not when the click
+    // ends, after the amount tendered is answered.
+    text_ = TBoxText(0);
 }

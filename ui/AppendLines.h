@@ -42,8 +42,9 @@ private:
 
 // Lines given as UTF-8 pieces in their order, appended to the box as they come: once about a
 // million characters are in hand, the part up to the last line end goes in, so that a long
-// text is never held whole beside the box's copy. Finish() appends the rest. All parts go in
-// before the box is next painted, so a long list still appears at once.
+// text is never held whole beside the box's copy. Finish() appends the rest and lets the part
+// buffer go. All parts go in before the box is next painted, so a long list still appears
+// at once.
 class TBoxLines {
 public:
     explicit TBoxLines(QPlainTextEdit& box);
@@ -58,7 +59,9 @@ private:
     // beyond the text's, which few parts keep small, and 2 MB is little beside the box's copy.
     static constexpr qsizetype kPartSize = qsizetype(1) << 20;
 
-    QPlainTextEdit& box_;
     // Room for a part and the piece that completes it.
-    TBoxText text_{kPartSize + kPartSize / 8};
+    static constexpr qsizetype kBufferSize = kPartSize + kPartSize / 8;
+
+    QPlainTextEdit& box_;
+    TBoxText text_{kBufferSize};
 };

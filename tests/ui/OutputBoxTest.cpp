@@ -1,20 +1,41 @@
 #include "AppendLines.h"
 #include "AthleteApplication.h"
+#include "DefaultTillRun.h"
 #include "UiTestSupport.h"
 
 #include <QTest>
+#include <QTextCursor>
 
 #include <string>
 
 // The output boxes as the desk writes them: the text decoded from UTF-8 pieces however they
-// are cut.
+// are cut, and the desk's own lines kept off the boxes' undo history.
 class OutputBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
     void boxTextTakesCharactersSplitAcrossPieces_data();
     void boxTextTakesCharactersSplitAcrossPieces();
+    void undoNeverTakesOutWhatTheDeskWrote();
+    void undoTakesBackWhatTheOperatorTyped();
 };
+
+namespace {
+
+QStringList DefaultRun() {
+    QStringList lines;
+    for (const char* line : kDefaultTillRun) {
+        lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
+void Undo(QPlainTextEdit* box) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+}
+
+} // namespace
 
 // A character of two, three or four UTF-8 bytes cut at each place between two pieces, or
 // byte by byte, with text before and after it; into a buffer made with no room, and with
@@ -57,6 +78,57 @@ void OutputBoxTest::boxTextTakesCharactersSplitAcrossPieces() {
         QCOMPARE(text.View().toString(), expected);
         QCOMPARE(text.Take(), expected);
     }
+}
+
+// Ctrl+Z in an output box never takes out a till run or a name tag: the desk's lines are not
+// an edit of the operator's. Nor does it bring back what "Question 1.3" cleared.
+void OutputBoxTest::undoNeverTakesOutWhatTheDeskWrote() {
+    TDeskUnderTest desk;
+    desk.SetPrompt(
+        [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
+    desk.show();
+    desk.btnQuestion14Click();
+    desk.btnQuestion14Click();
+    Undo(desk.redPurchases);
+    Undo(desk.redPurchases);
+    QCOMPARE(Lines(desk.redPurchases), DefaultRun() + DefaultRun());
+    QVERIFY(!desk.redPurchases->document()->isUndoAvailable());
+
+    desk.btnQuestion12Click();
+    desk.btnQuestion12Click();
+    const QStringList twoTags = Lines(desk.redOutput);
+    QCOMPARE(twoTags.size(), 4);
+    Undo(desk.redOutput);
+    QCOMPARE(Lines(desk.redOutput), twoTags);
+    desk.btnQuestion13Click();
+    const QStringList ageGroup = Lines(desk.redOutput);
+    Undo(desk.redOutput);
+    Undo(desk.redOutput);
+    QCOMPARE(Lines(desk.redOutput), ageGroup);
+}
+
+// What the operator types into a box after the desk wrote is undone as in any text box; the
+// desk's lines stay. (Writing to the box empties its history: what was typed before stays
+// as it is then.)
+void OutputBoxTest::undoTakesBackWhatTheOperatorTyped() {
+    TDeskUnderTest desk;
+    desk.SetPrompt(
+        [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
+    desk.show();
+    desk.btnQuestion14Click();
+    QPlainTextEdit* box = desk.redPurchases;
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral(" paid in coins"));
+    QCOMPARE(Lines(box).constLast(), QStringLiteral("10c coins : \t1 paid in coins"));
+    Undo(box);
+    QCOMPARE(Lines(box), DefaultRun());
+
+    QTest::keyClicks(box, QStringLiteral(" noted"));
+    desk.btnQuestion14Click();
+    Undo(box);
+    QCOMPARE(Lines(box).at(DefaultRun().size() - 1), QStringLiteral("10c coins : \t1 noted"));
+    QCOMPARE(Lines(box).mid(DefaultRun().size()), DefaultRun());
 }
 
 ATHLETEDESK_TEST_MAIN(OutputBoxTest)

@@ -93,6 +93,24 @@ void TBoxLines::Add(std::string_view utf8) {
     text_.Drop(lineEnd + 1);
 }
 
+std::uint64_t TBoxLines::MemoryBound(const QPlainTextEdit& box, std::uint64_t lines,
+                                     std::uint64_t characters) {
+    // The box's document keeps each character in one text (two bytes, and two more a line for
+    // its line end and block mark) and each line in records of its own, some 140 bytes: its
+    // block and two fragments. These lists grow by doubling, so that the step that makes room
+    // for the new lines may take as much again as they already hold, and the new lines twice
+    // their own size. Beside them: the part buffer, and room for the rest of the click (a
+    // prompt, an error box, painting).
+    constexpr std::uint64_t kBytesPerLine = 160;
+    constexpr std::uint64_t kBytesPerCharacter = 2;
+    constexpr std::uint64_t kRestOfTheClick = std::uint64_t(16) << 20;
+    const QTextDocument& document = *box.document();
+    const auto held = kBytesPerLine * std::uint64_t(document.blockCount()) +
+                      kBytesPerCharacter * std::uint64_t(document.characterCount());
+    const std::uint64_t added = kBytesPerLine * lines + kBytesPerCharacter * characters;
+    return held + 2 * added + sizeof(QChar) * std::uint64_t(kBufferSize) + kRestOfTheClick;
+}
+
 void TBoxLines::Finish() {
     const QStringView text = text_.View();
     AppendLines(box_, QString::fromRawData(text.data(), text.size()));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,11 @@ public:
 
     void Add(std::string_view utf8);
     void Finish();
+
+    // The most memory that `lines` lines of `characters` UTF-16 code units in all can take
+    // on their way into the box and there, its part buffer included.
+    static std::uint64_t MemoryBound(const QPlainTextEdit& box, std::uint64_t lines,
+                                     std::uint64_t characters);
 
 private:
     // Parts of about a million characters: each append costs the box some work of its own

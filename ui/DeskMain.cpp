@@ -1,6 +1,7 @@
 #include "DeskMain.h"
 
 #include "AthleteApplication.h"
+#include "AvailableMemory.h"
 #include "FontSystemStart.h"
 #include "Question1Unit.h"
 #include "RegionalSettings.h"
@@ -9,6 +10,8 @@
 #include <string>
 
 int RunDesk(int argc, char** argv, const std::function<void(QWidget&)>& shown) {
+    // Before the first thread: a till run is checked against the memory the desk can still get.
+    athletics::ShareOneAllocationPool();
     TFontSystemStart fontSystem;
     AthleteApplication application(argc, argv);
     fontSystem.Wait();

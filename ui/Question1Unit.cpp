@@ -10,6 +10,7 @@
 #include "NumberReading.h"
 #include "Purchases.h"
 #include "SystemColours.h"
+#include "TillMemory.h"
 #include "ui_Question1Unit.h"
 
 #include <QApplication>
@@ -182,7 +183,6 @@ void TfrmQuestion1::KeepInputsOnOneLine() {
         new TLineBreakDropper(this, TLineBreakDropper::TAlsoDropped::FormatCharacters));
 }
 
-
 bool TfrmQuestion1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // The icon is read and handed to the window manager once the first frame is on the
@@ -268,6 +268,7 @@ void TfrmQuestion1::RunTill() {
     // A run the till refuses is refused before the table's first piece, so that it adds no
     // line at all. The pieces are converted for the box and go in as they are made, without
     // keeping the rows or the whole text.
+    CheckMemoryForTable(*ui_->redPurchases, unitPrice, quantity, settings_);
     TBoxLines table(*ui_->redPurchases);
     const double amountDue = athletics::WritePurchaseTable(
         unitPrice, quantity, settings_, [&table](std::string_view piece) { table.Add(piece); });

@@ -97,6 +97,17 @@ char* PutRow(char* at, const TPurchaseRow& row, std::string_view priceText,
     return PutMoneyText(at, row.amountDue, settings);
 }
 
+// The longest money text of an amount from 0 up to `largest` in size. Below ten million,
+// where every amount is written in fixed form, a larger amount's text is never shorter, so
+// that of `largest` is the longest; beyond, the bound of any money text.
+std::size_t LongestMoneyText(double largest, const TRegionalSettings& settings) {
+    constexpr double kFixedFormBelow = 1e7;
+    if (std::abs(largest) < kFixedFormBelow) {
+        return MoneyText(largest, settings).size();
+    }
+    return MoneyTextBound(settings);
+}
+
 } // namespace
 
 TPurchaseTable BuildPurchaseTable(double unitPrice, std::int32_t quantity) {
@@ -147,6 +158,28 @@ double WritePurchaseTable(double unitPrice, std::int32_t quantity,
     });
     take(std::string_view(piece.data(), static_cast<std::size_t>(at - piece.data())));
     return amountDue;
+}
+
+std::uint64_t PurchaseTableTextBound(double unitPrice, std::int32_t quantity,
+                                     const TRegionalSettings& settings) {
+    CheckTable(unitPrice, quantity);
+    const std::uint64_t heading = PurchaseTableHeading().size();
+    if (quantity < 1) {
+        return heading;
+    }
+    // The last row has the most digits in its count and the largest amounts: no row's line
+    // is longer than its parts' longest texts together. The discount is at most the total.
+    const double total = quantity * unitPrice;
+    const std::uint64_t row = 1 + std::to_string(quantity).size() + 16 +
+                              MoneyText(unitPrice, settings).size() +
+                              3 * LongestMoneyText(total, settings);
+    return heading + static_cast<std::uint64_t>(quantity) * row;
+}
+
+void CheckTillMemory(std::int32_t quantity, std::uint64_t needed, std::uint64_t available) {
+    if (needed > available) {
+        throw TillLimitError("Not enough memory for " + std::to_string(quantity) + " items");
+    }
 }
 
 } // namespace athletics

@@ -44,4 +44,13 @@ double WritePurchaseTable(double unitPrice, std::int32_t quantity,
                           const TRegionalSettings& settings,
                           const std::function<void(std::string_view)>& take);
 
+// The most bytes the text WritePurchaseTable gives for this run can take; as many UTF-16 code
+// units always hold it. Throws as BuildPurchaseTable does.
+std::uint64_t PurchaseTableTextBound(double unitPrice, std::int32_t quantity,
+                                     const TRegionalSettings& settings);
+
+// Throws TillLimitError ("Not enough memory for N items") when a run of `quantity` items
+// needs more bytes than the process can still get.
+void CheckTillMemory(std::int32_t quantity, std::uint64_t needed, std::uint64_t available);
+
 } // namespace athletics

@@ -45,11 +45,13 @@ int PosixPositiveMoneyPattern(int csPrecedes, int sepBySpace);
 int PosixNegativeMoneyPattern(int signPosition, int csPrecedes, int sepBySpace);
 
 // Reads the user's regional settings from the platform: on POSIX from the process's
-// current locale (after setlocale(LC_ALL, "")), on Windows from the user's Region settings.
+// current locale (after setlocale(LC_ALL, "")), each text converted to UTF-8 from the
+// character set of its category's locale; on Windows from the user's Region settings.
 TRegionalSettings ReadRegionalSettings();
 
-// On POSIX, when the user's locale cannot be set (not installed), one line that names it,
-// the variable it came from and the locale numbers and money follow instead:
+// On POSIX, when the user's locale cannot be set (not installed), one line that names the
+// locale of the first category that fails (any of the C library's, glibc's LC_PAPER and the
+// like included), the variable it came from and the locale numbers and money follow instead:
 // `cannot set the locale "de_AT.UTF-8" (LC_ALL); numbers and money follow "C" instead`.
 // Empty when it can be set, and on Windows, whose Region settings are read without one.
 // The process's locale is left as it was.

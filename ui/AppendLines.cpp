@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -26,7 +27,13 @@ void AppendLines(QPlainTextEdit& box, const QString& joinedLines) {
     // cursor: a copy of the box's cursor would move with it.)
     const int anchor = box.textCursor().anchor();
     const int position = box.textCursor().position();
+    // The desk's own lines stay off the box's undo history, so that Ctrl+Z never takes out
+    // what the desk wrote (turning the history off empties it; the operator's later edits go
+    // on it again). Keeping it would also cost a long list time and memory.
+    QTextDocument& document = *box.document();
+    document.setUndoRedoEnabled(false);
     box.appendPlainText(joinedLines);
+    document.setUndoRedoEnabled(true);
     QTextCursor cursor = box.textCursor();
     if (anchor != position && (cursor.anchor() != anchor || cursor.position() != position)) {
         const int scrolled = box.verticalScrollBar()->value();
@@ -43,8 +50,9 @@ TBoxText::TBoxText(qsizetype expectedSize) {
 }
 
 void TBoxText::Add(std::string_view utf8) {
-    // UTF-8 never needs fewer bytes than UTF-16 needs code units.
-    const qsizetype needed = used_ + qsizetype(utf8.size());
+    // The decoder's bound counts the character it holds back from the piece before, which
+    // this piece may complete: its bytes alone are one unit short then.
+    const qsizetype needed = used_ + decoder_.requiredSpace(qsizetype(utf8.size()));
     if (needed > text_.size()) {
         text_.resize(std::max(needed, text_.size() * 2));
     }
@@ -85,8 +93,28 @@ void TBoxLines::Add(std::string_view utf8) {
     text_.Drop(lineEnd + 1);
 }
 
+std::uint64_t TBoxLines::MemoryBound(const QPlainTextEdit& box, std::uint64_t lines,
+                                     std::uint64_t characters) {
+    // The box's document keeps each character in one text (two bytes, and two more a line for
+    // its line end and block mark) and each line in records of its own, some 140 bytes: its
+    // block and two fragments. These lists grow by doubling, so that the step that makes room
+    // for the new lines may take as much again as they already hold, and the new lines twice
+    // their own size. Beside them: the part buffer, and room for the rest of the click (a
+    // prompt, an error box, painting).
+    constexpr std::uint64_t kBytesPerLine = 160;
+    constexpr std::uint64_t kBytesPerCharacter = 2;
+    constexpr std::uint64_t kRestOfTheClick = std::uint64_t(16) << 20;
+    const QTextDocument& document = *box.document();
+    const auto held = kBytesPerLine * std::uint64_t(document.blockCount()) +
+                      kBytesPerCharacter * std::uint64_t(document.characterCount());
+    const std::uint64_t added = kBytesPerLine * lines + kBytesPerCharacter * characters;
+    return held + 2 * added + sizeof(QChar) * std::uint64_t(kBufferSize) + kRestOfTheClick;
+}
+
 void TBoxLines::Finish() {
     const QStringView text = text_.View();
     AppendLines(box_, QString::fromRawData(text.data(), text.size()));
-    text_.Drop(text.size());
+    // The part buffer is given back here, right after the table is in, not when the click
+    // ends, after the amount tendered is answered.
+    text_ = TBoxText(0);
 }

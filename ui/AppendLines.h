@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,9 @@ private:
 
 // Lines given as UTF-8 pieces in their order, appended to the box as they come: once about a
 // million characters are in hand, the part up to the last line end goes in, so that a long
-// text is never held whole beside the box's copy. Finish() appends the rest. All parts go in
-// before the box is next painted, so a long list still appears at once.
+// text is never held whole beside the box's copy. Finish() appends the rest and lets the part
+// buffer go. All parts go in before the box is next painted, so a long list still appears
+// at once.
 class TBoxLines {
 public:
     explicit TBoxLines(QPlainTextEdit& box);
@@ -53,12 +55,19 @@ public:
     void Add(std::string_view utf8);
     void Finish();
 
+    // The most memory that `lines` lines of `characters` UTF-16 code units in all can take
+    // on their way into the box and there, its part buffer included.
+    static std::uint64_t MemoryBound(const QPlainTextEdit& box, std::uint64_t lines,
+                                     std::uint64_t characters);
+
 private:
     // Parts of about a million characters: each append costs the box some work of its own
     // beyond the text's, which few parts keep small, and 2 MB is little beside the box's copy.
     static constexpr qsizetype kPartSize = qsizetype(1) << 20;
 
-    QPlainTextEdit& box_;
     // Room for a part and the piece that completes it.
-    TBoxText text_{kPartSize + kPartSize / 8};
+    static constexpr qsizetype kBufferSize = kPartSize + kPartSize / 8;
+
+    QPlainTextEdit& box_;
+    TBoxText text_{kBufferSize};
 };

@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "Purchases.h"
 #include "SystemColours.h"
+#include "TillMemory.h"
 #include "ui_Question1Unit.h"
 
 #include <QApplication>
@@ -174,11 +175,15 @@ void TfrmQuestion1::FitLabels() {
 }
 
 // A name pasted from a spreadsheet cell comes with a line break, which would split the tag.
+// Names keep the invisible format characters (a zero-width non-joiner belongs to some); the
+// ID drops them, which would move its digits unseen.
 void TfrmQuestion1::KeepInputsOnOneLine() {
     auto* dropper = new TLineBreakDropper(this);
-    for (QLineEdit* edit : {ui_->edtFirstName, ui_->edtSurname, ui_->edtID}) {
+    for (QLineEdit* edit : {ui_->edtFirstName, ui_->edtSurname}) {
         edit->setValidator(dropper);
     }
+    ui_->edtID->setValidator(
+        new TLineBreakDropper(this, TLineBreakDropper::TAlsoDropped::FormatCharacters));
 }
 
 void TfrmQuestion1::SetPrompt(TPrompt prompt) {
@@ -255,6 +260,7 @@ void TfrmQuestion1::RunTill() {
     // A run the till refuses is refused before the table's first piece, so that it adds no
     // line at all. The pieces are converted for the box and go in as they are made, without
     // keeping the rows or the whole text.
+    CheckMemoryForTable(*ui_->redPurchases, unitPrice, quantity, settings_);
     TBoxLines table(*ui_->redPurchases);
     const double amountDue = athletics::WritePurchaseTable(
         unitPrice, quantity, settings_, [&table](std::string_view piece) { table.Add(piece); });

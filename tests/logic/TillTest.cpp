@@ -152,6 +152,43 @@ TEST(PurchaseTable, RefusesAmountsTooLargeToHold) {
     EXPECT_NO_THROW(BuildPurchaseTable(1e300, 3));
 }
 
+// The bound of the table's text holds for every run, also where the amounts grow past the
+// size at which money text turns to the general format (whose texts are shorter), and stays
+// close to the text of a usual run.
+TEST(PurchaseTable, TextBoundHoldsTheWholeText) {
+    TRegionalSettings euro;
+    euro.decimalSeparator = ",";
+    euro.thousandSeparator = ".";
+    euro.currencySymbol = "\xE2\x82\xAC";
+    euro.positiveMoneyPattern = 3;
+    euro.negativeMoneyPattern = 8;
+    for (const TRegionalSettings& settings : {TRegionalSettings{}, euro}) {
+        for (const double price : {18.5, 0.01, -18.5, 0.0, 99999.99, 1e6, 123456.78, 1e9}) {
+            for (const std::int32_t quantity : {0, 1, 9, 2000}) {
+                std::uint64_t size = 0;
+                WritePurchaseTable(price, quantity, settings,
+                                   [&size](std::string_view piece) { size += piece.size(); });
+                const std::uint64_t bound = PurchaseTableTextBound(price, quantity, settings);
+                EXPECT_GE(bound, size) << price << " x " << quantity;
+            }
+        }
+    }
+    std::uint64_t size = 0;
+    WritePurchaseTable(18.5, kMaxQuantity, TRegionalSettings{},
+                       [&size](std::string_view piece) { size += piece.size(); });
+    const std::uint64_t bound = PurchaseTableTextBound(18.5, kMaxQuantity, TRegionalSettings{});
+    EXPECT_GE(bound, size);
+    EXPECT_LT(double(bound), 1.4 * double(size));
+    EXPECT_THROW(PurchaseTableTextBound(18.5, kMaxQuantity + 1, TRegionalSettings{}),
+                 TillLimitError);
+}
+
+TEST(PurchaseTable, RefusesARunBeyondTheMemoryLeft) {
+    EXPECT_NO_THROW(CheckTillMemory(kMaxQuantity, 1000, 1000));
+    EXPECT_EQ(ThrownMessage<TillLimitError>([] { CheckTillMemory(kMaxQuantity, 1001, 1000); }),
+              "Not enough memory for 100000 items");
+}
+
 struct ChangeCase {
     double tendered;
     double amountDue;

@@ -5,16 +5,19 @@
 # (wine for Windows).
 #
 #   athletedesk_discover_qt_tests(<target> [PREFIX <name>] [TIMEOUT <seconds>]
-#                                 [ENVIRONMENT <VAR=value>...])
+#                                 [DISCOVERY_TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...])
 set(_ATHLETEDESK_QT_TEST_DISCOVERY_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QtTestDiscoveryScript.cmake)
 
 function(athletedesk_discover_qt_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;TIMEOUT" "ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;TIMEOUT;DISCOVERY_TIMEOUT" "ENVIRONMENT")
     if(NOT arg_PREFIX)
         set(arg_PREFIX ${target})
     endif()
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 60)
+    endif()
+    if(NOT arg_DISCOVERY_TIMEOUT)
+        set(arg_DISCOVERY_TIMEOUT 60)
     endif()
     get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
     set(base "${CMAKE_CURRENT_BINARY_DIR}/${arg_PREFIX}")
@@ -35,6 +38,7 @@ function(athletedesk_discover_qt_tests target)
                 "-DTEST_EXECUTABLE=$<TARGET_FILE:${target}>"
                 "-DTEST_PREFIX=${arg_PREFIX}"
                 "-DTEST_TIMEOUT=${arg_TIMEOUT}"
+                "-DTEST_DISCOVERY_TIMEOUT=${arg_DISCOVERY_TIMEOUT}"
                 "-DTEST_ENVIRONMENT=${environment}"
                 "-DTEST_EMULATOR=${emulator}"
                 "-DTESTS_FILE=${tests_file}"

@@ -8,7 +8,9 @@ execute_process(
             ${emulator} "${TEST_EXECUTABLE}" -functions
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
-    RESULT_VARIABLE status)
+    RESULT_VARIABLE status
+    # A program that waits (a message box under wine, a hang) fails the build, not stops it.
+    TIMEOUT ${TEST_DISCOVERY_TIMEOUT})
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${TEST_EXECUTABLE} -functions failed (${status}):\n${output}${errors}")
 endif()

@@ -73,7 +73,11 @@ keys_to() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     : "$HEIGHT" "$SCREEN" "$WINDOW"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + 4)) sleep 0.1
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    # Focus asked for again makes wine activate the window again, which now and then moves
+    # Qt's focus back to the first box: only when the window does not have it.
+    if [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ]; then
+        xdotool windowfocus --sync "$window" 2>/dev/null || true
+    fi
     sleep 0.3
     local key
     for key in "$@"; do
@@ -146,10 +150,13 @@ copy_from() {
     clipboard
 }
 
-# read_box <control>: the text the box holds, copied out of it.
+# read_box <control>: the text the box holds, copied out of it, into box_text. (Not printed:
+# in a command substitution the focus it moves would be forgotten.)
+box_text=""
 read_box() {
     focus "$1"
-    copy_from "$desk_window" ctrl+a ctrl+c
+    # shellcheck disable=SC2034 # read by the checks that source this file
+    box_text=$(copy_from "$desk_window" ctrl+a ctrl+c)
 }
 
 # type_into <edit> <text>: the edit's text typed over.

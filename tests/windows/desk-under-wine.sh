@@ -64,20 +64,25 @@ fi
 
 press btnQuestion13
 age_group=$'\nAge group: u/15'
+read_box redOutput
 expect "Question 1.3 before any name tag: an empty line and the age group" "$age_group" \
-    "$(read_box redOutput)"
+    "$box_text"
 press btnQuestion12
-expect "Question 1.2 appends the name tag" "$age_group"$'\n'"$name_tag" "$(read_box redOutput)"
+read_box redOutput
+expect "Question 1.2 appends the name tag" "$age_group"$'\n'"$name_tag" "$box_text"
 press btnQuestion12
+read_box redOutput
 expect "Question 1.2 twice: two name tags appended" "$age_group"$'\n'"$name_tag"$'\n'"$name_tag" \
-    "$(read_box redOutput)"
+    "$box_text"
 press btnQuestion13
+read_box redOutput
 expect "Question 1.3 rewrites the box with the name tag and the age group" \
-    "$name_tag"$'\nAge group: u/15' "$(read_box redOutput)"
+    "$name_tag"$'\nAge group: u/15' "$box_text"
 
 press btnQuestion14
 enter_on_prompts
-expect "Question 1.4 empties the Name Tag box" "" "$(read_box redOutput)"
+read_box redOutput
+expect "Question 1.4 empties the Name Tag box" "" "$box_text"
 if [ -n "$(other_windows athletedesk)" ]; then
     fail "an error box is open after the till run"
 fi
@@ -85,15 +90,17 @@ fi
 press btnQuestion12
 sleep 1
 im import -window "$desk_window" "$work/screenshot-windows.png"
+read_box redPurchases
 expect "Question 1.4 with Enter on the defaults writes the till run" "$default_run" \
-    "$(read_box redPurchases)"
+    "$box_text"
 
 # A bad ID: the error box, its title, its message with the full stop; the desk carries on.
 type_into edtID "9904120.56081"
 press btnQuestion12
 if check_error_box "the error box's title and message" athletedesk \
     "'0.56' is not a valid integer value."; then
-    expect "the Name Tag box is left as it was" "$name_tag" "$(read_box redOutput)"
+    read_box redOutput
+    expect "the Name Tag box is left as it was" "$name_tag" "$box_text"
 fi
 quit_desk
 
@@ -115,8 +122,9 @@ start_desk "$exe" athletedesk LC_ALL=$german
 press btnQuestion14
 enter_on_prompts
 german_run=$(sed -E 's/R ([0-9]+)\.([0-9]{2})/\1,\2 €/g' <<<"$default_run")
+read_box redPurchases
 expect "German Region settings: Enter on the three defaults writes 18,50 € rows and the change" \
-    "$german_run" "$(read_box redPurchases)"
+    "$german_run" "$box_text"
 if [ -z "$(other_windows athletedesk)" ]; then
     pass "no error box"
 else

@@ -152,8 +152,9 @@ if [ -n "$desk_window" ]; then
         while IFS= read -r line; do printf '%b\n' "$line"; done)
     press btnQuestion14
     enter_on_prompts
+    read_box redPurchases
     expect "a till run on the prompts' defaults in the installed desk" "$default_run" \
-        "$(read_box redPurchases)"
+        "$box_text"
     quit_desk
 else
     fail "the Start-menu shortcut started no desk: $(tr -d '\r' <"$work/desk.log")"

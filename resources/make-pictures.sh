@@ -39,3 +39,8 @@ done
 # large views 256, which ICO keeps as a PNG), read once the first frame is on the screen.
 convert icons/athletedesk-16.png \( icons/athletedesk-256.png -resize 24x24 \) \
     icons/athletedesk-{32,48,256}.png -strip icons/athletedesk.ico
+
+# The installer's welcome and finish pages: the runner on the orange of the icon, in the
+# 164 x 314 column NSIS's pages keep for a picture (BMP, which NSIS reads).
+convert -size 164x314 "xc:#e8590c" \( icons/athletedesk-256.png -resize 120x120 \) \
+    -gravity north -geometry +0+48 -composite -strip -type TrueColor BMP3:icons/installer.bmp

@@ -18,13 +18,11 @@ fail() {
 pass() { echo "passed ($SECONDS s): $*"; }
 
 # ImageMagick's commands: one program (magick) from version 7 on, one each before.
-im() {
-    if command -v magick >/dev/null 2>&1; then
-        magick "$@"
-    else
-        "$@"
-    fi
-}
+im_command=()
+if command -v magick >/dev/null 2>&1; then
+    im_command=(magick)
+fi
+im() { "${im_command[@]}" "$@"; }
 
 form=$source_dir/ui/Question1Unit.ui
 mapfile -t tab_order < <(python3 "$source_dir/tests/windows/form.py" tabstops "$form")

@@ -45,16 +45,16 @@ has_key() { wine reg query "$1" "${@:2}" >/dev/null 2>&1; }
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$(entry)"; }
 
 # What the prefix holds that an install could leave behind: the files under C:\ (not the
-# temporary ones) and the registry keys under HKLM\Software (both views) and HKCU\Software.
+# temporary ones) and the registry's keys under Software, both views of HKLM and HKCU, read
+# from the prefix's registry files once wine has saved them.
 snapshot() {
-    (cd "$drive_c" && find . -path ./users/root/Temp -prune -o -path ./windows/temp -prune -o \
-        -print | LC_ALL=C sort)
-    local view
-    for view in 64 32; do
-        wine reg query 'HKLM\Software' /s /reg:$view 2>/dev/null | tr -d '\r' |
-            grep '^HKEY_' | sed "s/^/[$view] /" | LC_ALL=C sort
-    done
-    wine reg query 'HKCU\Software' /s 2>/dev/null | tr -d '\r' | grep '^HKEY_' | LC_ALL=C sort
+    timeout 120 wineserver -w || fail "a program of the installation still runs"
+    {
+        (cd "$drive_c" && find . -path ./users/root/Temp -prune -o -path ./windows/temp -prune -o \
+            -print)
+        sed -n 's/^\[\(Software\\\\[^]]*\)\].*/HKLM \1/p' "$WINEPREFIX/system.reg"
+        sed -n 's/^\[\(Software\\\\[^]]*\)\].*/HKCU \1/p' "$WINEPREFIX/user.reg"
+    } | LC_ALL=C sort
 }
 
 # nothing_left <what>: the prefix as it was before the install.
@@ -166,7 +166,8 @@ zipped=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort)
 expect "the ZIP holds the installed files" "$files" "$zipped"
 
 # The uninstaller copies itself away and returns at once; its copy removes the files, then
-# the entry.
+# the entry. Every program started from the installation has ended before.
+wineserver -w
 wine "$installed/Uninstall.exe" /S
 for _ in $(seq 60); do
     [ ! -e "$installed" ] && ! has_key "$key" /reg:64 && break
@@ -178,21 +179,29 @@ nothing_left "the silent uninstall"
 # page is pictured once it has been drawn and stays the same.
 page=0
 setup_window=""
-# show_page <name>: waits for the page after the last one to be drawn, and keeps its picture.
+# show_page <name>: waits for the page after the last one, until its picture stays the same
+# for half a second, and keeps that picture.
 show_page() {
     page=$((page + 1))
-    local picture previous _
+    local picture previous changed="" _
     picture=$work/pages/$(printf '%02d' "$page")-$1.png
     previous=$(find "$work/pages" -name "$(printf '%02d' $((page - 1)))-*.png" | head -n1)
     for _ in $(seq 40); do
         sleep 0.5
-        im import -window "$setup_window" "$picture" 2>/dev/null || continue
-        if [ -z "$previous" ] ||
-            [ "$(im compare -metric AE "$previous" "$picture" null: 2>&1 || true)" != 0 ]; then
-            sleep 0.5
-            im import -window "$setup_window" "$picture"
+        # ImageMagick's import asks for a click when the window is gone: it is looked for first.
+        xdotool getwindowname "$setup_window" >/dev/null 2>&1 || break
+        timeout 10 "${im_command[@]}" import -window "$setup_window" "$work/page.png" 2>/dev/null || continue
+        # A window being drawn anew is black for a moment.
+        [ "$(im convert "$work/page.png" -format '%[fx:mean>0.05]' info:)" == 1 ] || continue
+        if [ -n "$changed" ] &&
+            [ "$(im compare -metric AE "$picture" "$work/page.png" null: 2>&1 || true)" == 0 ]; then
             echo "page $page: $1 ($picture)"
             return 0
+        fi
+        if [ -z "$previous" ] ||
+            [ "$(im compare -metric AE "$previous" "$work/page.png" null: 2>&1 || true)" != 0 ]; then
+            changed=yes
+            mv "$work/page.png" "$picture"
         fi
     done
     fail "the page \"$1\" did not appear"
@@ -213,6 +222,7 @@ else
     # The folder's box has the focus, its text selected: typed over.
     show_page folder && xdotool type --delay 30 "$chosen_folder"
     show_page folder-typed && keys_to "$setup_window" Return
+    show_page installed && keys_to "$setup_window" Return
     # The finish page offers to start the desk, ticked; Enter is Finish.
     show_page finish && keys_to "$setup_window" Return
     wait "$setup_pid" || fail "the installer ended with exit status $?"
@@ -245,6 +255,7 @@ else
         fail "the uninstaller shows no window"
     else
         show_page uninstall-confirm && keys_to "$setup_window" Return
+        show_page uninstalled && keys_to "$setup_window" Return
         show_page uninstall-finish && keys_to "$setup_window" Return
         gone "$setup_window" || fail "the uninstaller's window stays"
         for _ in $(seq 60); do

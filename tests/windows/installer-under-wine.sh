@@ -33,7 +33,6 @@ product="Athletics Desk"
 drive_c=$WINEPREFIX/drive_c
 default_folder='C:\Program Files\Athletics Desk'
 chosen_folder='C:\Desk Programs\Athletics Desk'
-start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 desktop=$drive_c/users/Public/Desktop
 shortcut_name="$product.lnk"
 # The installer writes the registry's 64-bit view; the 32-bit one must stay untouched.
@@ -78,21 +77,21 @@ nothing_left() {
     fi
 }
 
-# check_shortcuts <folder>: every shortcut of the desk leads to its installed program.
+# check_shortcuts <folder>: every shortcut the installation made, wherever it lies under C:\,
+# leads to the installed program.
 check_shortcuts() {
-    local folder=$1 link target
-    local found=0
-    for link in "$start_menu/$shortcut_name" "$desktop/$shortcut_name"; do
-        [ -e "$link" ] || continue
+    local folder=$1 link target found=0
+    while IFS= read -r link; do
         found=$((found + 1))
-        target=$(python3 "$here/windows-files.py" shortcut "$link")
+        target=$(python3 "$here/windows-files.py" shortcut "$drive_c/$link")
         if [ "$target" == "$folder\\athletedesk.exe" ] && [ -f "$(unix_path "$target")" ]; then
-            pass "the shortcut ${link#"$drive_c/"} leads to $target"
+            pass "the shortcut $link leads to $target"
         else
-            fail "the shortcut ${link#"$drive_c/"} leads to $target, not to the installed $folder\\athletedesk.exe"
+            fail "the shortcut $link leads to $target, not to the installed $folder\\athletedesk.exe"
         fi
-    done
-    [ "$found" -gt 0 ] || fail "no shortcut of the desk"
+    done < <(cd "$drive_c" && find . -name '*.lnk' | LC_ALL=C sort |
+        LC_ALL=C comm -13 <(grep '\.lnk$' "$work/before.txt") - | sed 's|^\./||')
+    [ "$found" -gt 0 ] || fail "the installation made no shortcut"
 }
 
 # A run before this one may have left an installation behind; older installers also left

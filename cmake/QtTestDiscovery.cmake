@@ -5,16 +5,22 @@
 # (wine for Windows).
 #
 #   athletedesk_discover_qt_tests(<target> [PREFIX <name>] [TIMEOUT <seconds>]
-#                                 [ENVIRONMENT <VAR=value>...])
+#                                 [DISCOVERY_TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...]
+#                                 [DISCOVERY_ENVIRONMENT <VAR=value>...])
+# DISCOVERY_ENVIRONMENT is added to ENVIRONMENT for the listing only.
 set(_ATHLETEDESK_QT_TEST_DISCOVERY_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QtTestDiscoveryScript.cmake)
 
 function(athletedesk_discover_qt_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;TIMEOUT" "ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;TIMEOUT;DISCOVERY_TIMEOUT"
+                          "ENVIRONMENT;DISCOVERY_ENVIRONMENT")
     if(NOT arg_PREFIX)
         set(arg_PREFIX ${target})
     endif()
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 60)
+    endif()
+    if(NOT arg_DISCOVERY_TIMEOUT)
+        set(arg_DISCOVERY_TIMEOUT 60)
     endif()
     get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
     set(base "${CMAKE_CURRENT_BINARY_DIR}/${arg_PREFIX}")
@@ -26,6 +32,7 @@ function(athletedesk_discover_qt_tests target)
         set(include_code "include(\"${base}_tests.cmake\" OPTIONAL)")
     endif()
     list(JOIN arg_ENVIRONMENT "|" environment)
+    list(JOIN arg_DISCOVERY_ENVIRONMENT "|" discovery_environment)
     set(emulator "")
     if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
         list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "|" emulator)
@@ -35,7 +42,9 @@ function(athletedesk_discover_qt_tests target)
                 "-DTEST_EXECUTABLE=$<TARGET_FILE:${target}>"
                 "-DTEST_PREFIX=${arg_PREFIX}"
                 "-DTEST_TIMEOUT=${arg_TIMEOUT}"
+                "-DTEST_DISCOVERY_TIMEOUT=${arg_DISCOVERY_TIMEOUT}"
                 "-DTEST_ENVIRONMENT=${environment}"
+                "-DTEST_DISCOVERY_ENVIRONMENT=${discovery_environment}"
                 "-DTEST_EMULATOR=${emulator}"
                 "-DTESTS_FILE=${tests_file}"
                 -P ${_ATHLETEDESK_QT_TEST_DISCOVERY_SCRIPT}

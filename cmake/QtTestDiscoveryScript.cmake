@@ -1,14 +1,17 @@
 # Run after a QtTest executable is built (see QtTestDiscovery.cmake): lists its test functions
 # and writes a CTest file with one test per function.
 string(REPLACE "|" ";" environment "${TEST_ENVIRONMENT}")
+string(REPLACE "|" ";" discovery_environment "${TEST_DISCOVERY_ENVIRONMENT}")
 # An emulator (wine) that runs the executable when it is built for another system.
 string(REPLACE "|" ";" emulator "${TEST_EMULATOR}")
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${environment} ASAN_OPTIONS=detect_leaks=0
+    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${discovery_environment} ASAN_OPTIONS=detect_leaks=0
             ${emulator} "${TEST_EXECUTABLE}" -functions
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
-    RESULT_VARIABLE status)
+    RESULT_VARIABLE status
+    # A program that waits (a message box under wine, a hang) fails the build, not stops it.
+    TIMEOUT ${TEST_DISCOVERY_TIMEOUT})
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${TEST_EXECUTABLE} -functions failed (${status}):\n${output}${errors}")
 endif()

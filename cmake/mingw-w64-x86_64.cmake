@@ -8,5 +8,16 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 find_program(WINE_EXECUTABLE wine)
 if(WINE_EXECUTABLE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_EXECUTABLE})
+    # The tests run in a wine prefix of the build's own (the one WINEPREFIX names when the
+    # build is configured), with nothing written outside it: no offers to install Mono or
+    # Gecko, and no menu entries or file associations from wine's menu builder.
+    if(DEFINED ENV{WINEPREFIX})
+        set(wine_prefix "$ENV{WINEPREFIX}")
+    else()
+        set(wine_prefix "${CMAKE_BINARY_DIR}/wine")
+    endif()
+    set(ATHLETEDESK_WINEPREFIX "${wine_prefix}" CACHE PATH "The wine prefix the tests run in")
+    set(ATHLETEDESK_WINE_ENVIRONMENT WINEPREFIX=${ATHLETEDESK_WINEPREFIX} WINEDEBUG=-all
+        WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d)
+    set(CMAKE_CROSSCOMPILING_EMULATOR env ${ATHLETEDESK_WINE_ENVIRONMENT} ${WINE_EXECUTABLE})
 endif()

@@ -34,6 +34,13 @@ convert -size 101x101 xc:none -fill '#e8590c' -stroke none -draw "roundrectangle
 for size in 16 32 48 64 128; do
     convert icons/athletedesk-256.png -resize "${size}x${size}" -strip "PNG32:icons/athletedesk-$size.png"
 done
-# The PNGs go to the icon theme when installed; the program carries the sizes a window
-# manager draws in one icon file (no 256, whose decoding would slow the start).
-convert icons/athletedesk-{16,32,48,64,128}.png icons/athletedesk.ico
+# The PNGs go to the icon theme when installed; the program carries one icon file with the
+# sizes Windows draws (small icons 16 and 24, the taskbar and lists 32 and 48, Explorer's
+# large views 256, which ICO keeps as a PNG), read once the first frame is on the screen.
+convert icons/athletedesk-16.png \( icons/athletedesk-256.png -resize 24x24 \) \
+    icons/athletedesk-{32,48,256}.png -strip icons/athletedesk.ico
+
+# The installer's welcome and finish pages: the runner on the orange of the icon, in the
+# 164 x 314 column NSIS's pages keep for a picture (BMP, which NSIS reads).
+convert -size 164x314 "xc:#e8590c" \( icons/athletedesk-256.png -resize 120x120 \) \
+    -gravity north -geometry +0+48 -composite -strip -type TrueColor BMP3:icons/installer.bmp

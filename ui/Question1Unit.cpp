@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "Purchases.h"
 #include "SystemColours.h"
+#include "TabStops.h"
 #include "TillMemory.h"
 #include "ui_Question1Unit.h"
 
@@ -24,13 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-// Tab stops of the output boxes, in pixels. In the Name Tag box the gender goes under the
-// name, past "Athlete:". In the Purchases box this step puts the rows' discounts under the
-// heading's "Discount", the amounts due of all rows in one column, and a whole row within
-// the box, for the usual till amounts.
-constexpr int kNameTagTabStop = 60;
-constexpr int kPurchasesTabStop = 33;
 
 // The dynamic properties of the window description that make up its look (see LookProperties).
 constexpr char kFontPixelSize[] = "fontPixelSize";
@@ -95,8 +89,7 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    ui_->redOutput->setTabStopDistance(kNameTagTabStop);
-    ui_->redPurchases->setTabStopDistance(kPurchasesTabStop);
+    SetOutputTabStops(*ui_->redOutput, *ui_->redPurchases, settings_);
     QApplication::setFont(platformFont);
     // The title bar stays empty, but a screen reader names the window after the application.
     setAccessibleName(QCoreApplication::applicationName());

@@ -1,12 +1,13 @@
 # shellcheck shell=bash
 # Sourced by the other scripts: installs the Debian packages the build, the tests and the
-# window need, only those that are missing.
+# window need, only those that are missing. (fonts-wine: Wine's own Tahoma, one of the faces
+# the output boxes' columns are tested in; it is not a font of the desktop.)
 
 ATHLETEDESK_PACKAGES=(
     cmake g++ make ninja-build pkg-config
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
-    locales fonts-dejavu-core
+    locales fonts-dejavu-core fonts-wine
     xvfb xauth xdotool x11-utils libxcb1-dev
     dpkg-dev file desktop-file-utils appstream lintian
     dbus at-spi2-core python3-pyatspi openbox

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The real Windows executable in a real wine window: it starts and its window appears; each
-# question button does what it does on Linux (the boxes' texts read back); a bad ID gives the
-# error box titled after the application with the message and its full stop; a copy named
-# AthleteDesk.EXE is titled "Athletedesk"; Alt+Q ends it with exit status 0; German Region
-# settings give "18,50 €" rows. Leaves a picture of the window after a till run.
+# The real Windows executable in a real wine window, worked by keys: it starts with its
+# window and the focus in the first name box; each question button does what it does on Linux
+# (the boxes' texts read back); a bad ID gives the error box titled after the application with
+# the message and its full stop; a copy named AthleteDesk.EXE is titled "Athletedesk"; Alt+Q
+# ends it with exit status 0; German Region settings give "18,50 €" rows. Leaves a picture of
+# the window after a till run and a name tag.
 #   desk-under-wine.sh <athletedesk.exe> <work folder> <source folder>
 # Needs WINEPREFIX and DISPLAY (an X server without a window manager) set.
 set -euo pipefail
@@ -11,30 +12,16 @@ exe=$1
 work=$2
 source_dir=$3
 mkdir -p "$work"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/wine-window.sh
 source "$source_dir/scripts/lib/wine-window.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/wine-region.sh
+source "$source_dir/scripts/lib/wine-region.sh"
 
 # The default till run, line for line, as the window tests know it.
 default_run=$(sed -n 's/^    "\(.*\)",$/\1/p' "$source_dir/tests/DefaultTillRun.h" | while IFS= read -r line; do
     printf '%b\n' "$line"
 done)
 name_tag=$'Athlete:\tQWELO EP.\n\tFemale'
-
-# set_region <LC_ALL> <sDecimal> <sThousand> <sCurrency> <iCurrency> <iNegCurr>: wine takes
-# its locale from LC_ALL (and rewrites the Region settings when it changes), then the values
-# go into HKCU\Control Panel\International through a UTF-16 .reg file, which carries "€".
-set_region() {
-    local locale=$1 reg=$work/region.reg
-    LC_ALL=$locale wine reg query 'HKCU\Control Panel\International' /v sDecimal >/dev/null
-    printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\International]\r\n"sDecimal"="%s"\r\n"sThousand"="%s"\r\n"sCurrency"="%s"\r\n"iCurrency"="%s"\r\n"iNegCurr"="%s"\r\n' \
-        "${@:2}" | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
-    LC_ALL=$locale wine regedit /S "$(wine winepath -w "$reg" | tr -d '\r')"
-}
-
-heading() { # the heading label's pixels
-    local left top
-    read -r left top < <(window_origin)
-    import -window root -crop 461x32+$((left + 236))+$((top + 4)) "$work/$1.png"
-}
 
 # check_error_box <what> <title> <message>: an error box of that title opens, holding the
 # message and OK, and Enter closes it; fails (and returns 1) otherwise.
@@ -52,74 +39,68 @@ check_error_box() {
     gone "$box" || fail "$what: Enter did not close the error box"
 }
 
-# Enter on each prompt of the till, in its order, checking each prompt's title.
-enter_on_prompts() {
-    local caption window
-    for caption in "Price per unit" "Quantity" "Amount Tendered"; do
-        window=$(wait_window "$caption")
-        if [ -z "$window" ]; then
-            fail "no prompt titled \"$caption\""
-            return 1
-        fi
-        keys_to "$window" Return
-        sleep 0.5
-    done
-}
-
 # --- The desk as it is built, with the rand's Region settings.
 english=en_US.UTF-8
 set_region $english . , R 2 12
 start_desk "$exe" athletedesk LC_ALL=$english
 pass "the window appears, titled \"athletedesk\""
+expect "the focus starts in the first name box" "Ezivo Pamura " \
+    "$(copy_from "$desk_window" ctrl+a ctrl+c)"
 
-heading before
-click btnQuestion11
-heading after
-click btnQuestion11
-heading again
-before_width=$(convert "$work/before.png" -trim -format '%w' info:)
-after_width=$(convert "$work/after.png" -trim -format '%w' info:)
-changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
-unchanged=$(compare -metric AE "$work/after.png" "$work/again.png" null: 2>&1 || true)
+snap lblHeading "$work/before.png"
+press btnQuestion11
+snap lblHeading "$work/after.png"
+press btnQuestion11
+snap lblHeading "$work/again.png"
+before_width=$(im convert "$work/before.png" -trim -format '%w' info:)
+after_width=$(im convert "$work/after.png" -trim -format '%w' info:)
+changed=$(im compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+unchanged=$(im compare -metric AE "$work/after.png" "$work/again.png" null: 2>&1 || true)
 if [ "$changed" != 0 ] && [ "$unchanged" == 0 ] && [ "$after_width" -gt "$before_width" ]; then
     pass "Question 1.1 writes the longer championship name into the heading, once"
 else
     fail "Question 1.1: heading pixels changed $changed, then $unchanged; width $before_width to $after_width"
 fi
 
-click btnQuestion13
+press btnQuestion13
 age_group=$'\nAge group: u/15'
+read_box redOutput
 expect "Question 1.3 before any name tag: an empty line and the age group" "$age_group" \
-    "$(read_box redOutput)"
-click btnQuestion12
-expect "Question 1.2 appends the name tag" "$age_group"$'\n'"$name_tag" "$(read_box redOutput)"
-click btnQuestion12
+    "$box_text"
+press btnQuestion12
+read_box redOutput
+expect "Question 1.2 appends the name tag" "$age_group"$'\n'"$name_tag" "$box_text"
+press btnQuestion12
+read_box redOutput
 expect "Question 1.2 twice: two name tags appended" "$age_group"$'\n'"$name_tag"$'\n'"$name_tag" \
-    "$(read_box redOutput)"
-click btnQuestion13
+    "$box_text"
+press btnQuestion13
+read_box redOutput
 expect "Question 1.3 rewrites the box with the name tag and the age group" \
-    "$name_tag"$'\nAge group: u/15' "$(read_box redOutput)"
+    "$name_tag"$'\nAge group: u/15' "$box_text"
 
-click btnQuestion14
+press btnQuestion14
 enter_on_prompts
-expect "Question 1.4 empties the Name Tag box" "" "$(read_box redOutput)"
+read_box redOutput
+expect "Question 1.4 empties the Name Tag box" "" "$box_text"
 if [ -n "$(other_windows athletedesk)" ]; then
     fail "an error box is open after the till run"
 fi
-# The picture: a name tag and the till run, before the reading below selects the text.
-click btnQuestion12
-import -window "$desk_window" "$work/screenshot-windows.png"
+# The picture: the till run and a name tag, before the reading below selects the text.
+press btnQuestion12
+sleep 1
+im import -window "$desk_window" "$work/screenshot-windows.png"
+read_box redPurchases
 expect "Question 1.4 with Enter on the defaults writes the till run" "$default_run" \
-    "$(read_box redPurchases)"
+    "$box_text"
 
 # A bad ID: the error box, its title, its message with the full stop; the desk carries on.
-click edtID
-keys_to "$desk_window" ctrl+a
-xdotool type --delay 50 "9904120.56081"
-click btnQuestion12
+type_into edtID "9904120.56081"
+press btnQuestion12
 if check_error_box "the error box's title and message" athletedesk \
     "'0.56' is not a valid integer value."; then
-    expect "the Name Tag box is left as it was" "$name_tag" "$(read_box redOutput)"
+    read_box redOutput
+    expect "the Name Tag box is left as it was" "$name_tag" "$box_text"
 fi
 quit_desk
 
@@ -128,10 +109,8 @@ mkdir -p "$work/copy"
 cp "$exe" "$work/copy/AthleteDesk.EXE"
 if start_desk "$work/copy/AthleteDesk.EXE" Athletedesk LC_ALL=$english; then
     pass "a copy named AthleteDesk.EXE is titled \"Athletedesk\""
-    click edtID
-    keys_to "$desk_window" ctrl+a
-    xdotool type --delay 50 "9.0412"
-    click btnQuestion13
+    type_into edtID "9.0412"
+    press btnQuestion13
     check_error_box "the copy's error box" Athletedesk "'9.' is not a valid integer value." || true
     quit_desk
 fi
@@ -140,12 +119,17 @@ fi
 german=de_DE.UTF-8
 set_region $german , . € 3 8
 start_desk "$exe" athletedesk LC_ALL=$german
-click btnQuestion14
+press btnQuestion14
 enter_on_prompts
 german_run=$(sed -E 's/R ([0-9]+)\.([0-9]{2})/\1,\2 €/g' <<<"$default_run")
+read_box redPurchases
 expect "German Region settings: Enter on the three defaults writes 18,50 € rows and the change" \
-    "$german_run" "$(read_box redPurchases)"
-[ -z "$(other_windows athletedesk)" ] && pass "no error box" || fail "an error box opened"
+    "$german_run" "$box_text"
+if [ -z "$(other_windows athletedesk)" ]; then
+    pass "no error box"
+else
+    fail "an error box opened"
+fi
 quit_desk
 
 if [ "$failures" -ne 0 ]; then

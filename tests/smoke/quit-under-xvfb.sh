@@ -5,10 +5,14 @@
 set -euo pipefail
 app=$1
 shot=${2:-}
+# shellcheck source=scripts/lib/xvfb.sh
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
+# shellcheck disable=SC2317 # run by the trap
 cleanup() {
-    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+    if [ -n "${app_pid:-}" ]; then
+        kill "$app_pid" 2>/dev/null || true
+    fi
     stop_xvfb
 }
 trap cleanup EXIT

@@ -86,3 +86,11 @@ configure_and_build() {
 }
 
 ATHLETEDESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Qt's tools and the desk want a UTF-8 character type, and Qt warns at each start without
+# one: where the environment names no locale (no LC_ALL, LC_CTYPE or LANG, as in a minimal
+# system), the character type is C.UTF-8; a locale the user set is left as it is.
+if [ -z "${LC_ALL:-}" ] && [ -z "${LC_CTYPE:-}" ] && [ -z "${LANG:-}" ] &&
+    locale -a 2>/dev/null | grep -qix 'c\.utf-\?8'; then
+    export LC_CTYPE=C.UTF-8
+fi

@@ -71,12 +71,28 @@ cmake_build() {
     cmake --build "$build_dir" --config "$ATHLETEDESK_CONFIG" -j"$(nproc)" "$@"
 }
 
-# The one configuration scripts/run and scripts/test give a build folder, warnings as errors:
-# the same flags in both, so that neither rebuilds what the other built.
+# The configure preset (CMakePresets.json) that scripts/run and scripts/test give a build
+# folder: release (warnings as errors, the benchmarks) unless ATHLETEDESK_PRESET names another
+# (sanitize). The same preset in both, so that neither rebuilds what the other built.
+ATHLETEDESK_PRESET=${ATHLETEDESK_PRESET:-release}
+
+# The folder the preset builds into: BUILD_DIR when set, else the preset's own (build/ for
+# release, build-NAME/ for the others).
+desk_build_dir() {
+    if [ -n "${BUILD_DIR:-}" ]; then
+        echo "$BUILD_DIR"
+    elif [ "$ATHLETEDESK_PRESET" = release ]; then
+        echo "$ATHLETEDESK_ROOT/build"
+    else
+        echo "$ATHLETEDESK_ROOT/build-$ATHLETEDESK_PRESET"
+    fi
+}
+
+# Configures $1 with the preset; the remaining arguments go to CMake after it (-G, -D...).
 configure_desk_build() {
     local build_dir=$1
     shift
-    cmake_configure "$build_dir" -DATHLETEDESK_WERROR=ON "$@"
+    cmake_configure "$build_dir" --preset "$ATHLETEDESK_PRESET" "$@"
 }
 
 # Configures and builds into $1 with the remaining arguments passed to CMake.

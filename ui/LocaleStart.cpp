@@ -4,7 +4,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <initializer_list>
-#include <locale.h>
+#include <string>
 #endif
 
 void ChooseUtf8CharacterType() {
@@ -15,12 +15,13 @@ void ChooseUtf8CharacterType() {
             return;
         }
     }
-    // Only a locale the system has: newlocale checks it without changing this process's.
-    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    if (utf8 == static_cast<locale_t>(nullptr)) {
+    // Only a locale the system has: tried, then the character type put back as it was, for
+    // the application object sets the process's locale from the environment.
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) {
         return;
     }
-    freelocale(utf8);
+    std::setlocale(LC_CTYPE, before.c_str());
     setenv("LC_CTYPE", "C.UTF-8", 1);
 #endif
 }

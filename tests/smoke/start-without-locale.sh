@@ -30,7 +30,14 @@ check() {
         shift
     done
     shift
-    if ! env -i PATH="$PATH" HOME="$work" LOCPATH="$locales" "$@" \
+    # The sanitizers' settings, when a sanitized build is checked.
+    local sanitizers=()
+    local name_value
+    for name_value in "ASAN_OPTIONS=${ASAN_OPTIONS:-}" "LSAN_OPTIONS=${LSAN_OPTIONS:-}" \
+        "UBSAN_OPTIONS=${UBSAN_OPTIONS:-}"; do
+        [ -n "${name_value#*=}" ] && sanitizers+=("$name_value")
+    done
+    if ! env -i PATH="$PATH" HOME="$work" LOCPATH="$locales" "${sanitizers[@]}" "$@" \
         "$here/quit-under-xvfb.sh" "${checks[@]}" "$app" >"$work/out" 2>"$work/err"; then
         echo "FAILED: $name:" >&2
         sed 's/^/    /' "$work/err" >&2

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <cstring>
 
@@ -39,7 +40,7 @@ int RunDesk(int argc, char** argv) {
         }
         return defaultText;
     });
-    form.btnQuestion14Click();
+    form.findChild<QPushButton*>(QStringLiteral("btnQuestion14"))->click();
     QApplication::processEvents();
     const double changeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     // The heading, a row per item, then " " and the change.

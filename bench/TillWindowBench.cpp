@@ -15,6 +15,7 @@
 
 #include <QInputDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <poll.h>
@@ -37,7 +38,7 @@ int RunDesk(int argc, char** argv) {
     TfrmQuestion1 form{athletics::TRegionalSettings{}};
     form.ShowCentred();
     QTimer::singleShot(0, &form, [&form] {
-        form.btnQuestion14Click();
+        form.findChild<QPushButton*>(QStringLiteral("btnQuestion14"))->click();
         std::printf("%f\n", PeakMiB());
         std::fflush(stdout);
         QCoreApplication::exit(0);

@@ -7,7 +7,7 @@ ATHLETEDESK_PACKAGES=(
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     locales fonts-dejavu-core
-    xvfb xauth xdotool x11-utils libxcb1-dev
+    xvfb xauth xdotool x11-utils libxcb1-dev openbox xclip
     dpkg-dev file desktop-file-utils appstream lintian
 )
 

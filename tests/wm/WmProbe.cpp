@@ -9,6 +9,10 @@
 //     SIGINT, then prints "end".
 //   wm_probe workarea
 //     the root's _NET_WORKAREA of desktop 0, "<x> <y> <width> <height>", else the screen.
+//   wm_probe shown <title>
+//     the framed clients now viewable whose title (_NET_WM_NAME, else WM_NAME) is <title>,
+//     one window id a line; exit status 1 when there is none. A window that goes away while
+//     it is looked at counts as gone.
 // Times are milliseconds since the probe started. Only the core protocol is used.
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -125,11 +129,61 @@ public:
         return 0;
     }
 
+    int Shown(const std::string& wanted) {
+        int found = 0;
+        for (xcb_window_t frame : Children(root_)) {
+            if (!IsViewable(frame)) {
+                continue;
+            }
+            const xcb_window_t client = ClientOf(frame);
+            if (client != XCB_WINDOW_NONE && IsViewable(client) && Title(client) == wanted) {
+                std::printf("%u\n", client);
+                ++found;
+            }
+        }
+        return found > 0 ? 0 : 1;
+    }
+
 private:
     struct TFrame {
         TPlace place;
         bool mapped = false;
+        // The client reparented into it, with what it said of itself then: a frame that is
+        // unmapped at once may no longer hold its client by the time the probe asks.
+        xcb_window_t client = XCB_WINDOW_NONE;
+        std::string title;
+        xcb_window_t transientFor = XCB_WINDOW_NONE;
     };
+
+    // The child of the root that holds `window`.
+    xcb_window_t TopOf(xcb_window_t window) {
+        for (int depth = 0; depth < 8; ++depth) {
+            auto reply = Owned(
+                xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+            if (!reply) {
+                return XCB_WINDOW_NONE;
+            }
+            if (reply->parent == root_) {
+                return window;
+            }
+            window = reply->parent;
+        }
+        return XCB_WINDOW_NONE;
+    }
+
+    void Reparented(xcb_window_t client, xcb_window_t parent) {
+        if (parent == root_ || !HasProperty(client, wmClass_)) {
+            return;
+        }
+        const xcb_window_t frame = TopOf(parent);
+        if (frame == XCB_WINDOW_NONE) {
+            return;
+        }
+        TFrame& known = frames_[frame];
+        known.client = client;
+        known.title = Title(client);
+        known.transientFor = TransientFor(client);
+    }
 
     // The place a frame has in the event stream: created there, then configured.
     void Placed(xcb_window_t frame, const TPlace& place, double ms) {
@@ -229,17 +283,23 @@ private:
         return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
     }
 
+    std::string Title(xcb_window_t client) {
+        std::string title = Text(client, netWmName_, utf8String_);
+        return title.empty() ? Text(client, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : title;
+    }
+
     void Print(double ms, const char* kind, xcb_window_t frame, const TPlace& place) {
-        const xcb_window_t client = ClientOf(frame);
-        std::string title;
-        xcb_window_t transientFor = XCB_WINDOW_NONE;
-        if (client != XCB_WINDOW_NONE) {
-            title = Text(client, netWmName_, utf8String_);
-            if (title.empty()) {
-                title = Text(client, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+        TFrame& known = frames_[frame];
+        if (known.client == XCB_WINDOW_NONE) {
+            known.client = ClientOf(frame);
+            if (known.client != XCB_WINDOW_NONE) {
+                known.title = Title(known.client);
+                known.transientFor = TransientFor(known.client);
             }
-            transientFor = TransientFor(client);
         }
+        const xcb_window_t client = known.client;
+        const std::string& title = known.title;
+        const xcb_window_t transientFor = known.transientFor;
         std::printf("%.1f %s 0x%x 0x%x %d %d %d %d 0x%x %s\n", ms, kind, frame, client, place.x,
                     place.y, place.width, place.height, transientFor, title.c_str());
         std::fflush(stdout);
@@ -255,9 +315,10 @@ private:
             if (!place) {
                 return;
             }
-            known = frames_.emplace(frame, TFrame{*place, false}).first;
+            known = frames_.emplace(frame, TFrame{}).first;
+            known->second.place = *place;
         }
-        if (ClientOf(frame) == XCB_WINDOW_NONE) {
+        if (known->second.client == XCB_WINDOW_NONE && ClientOf(frame) == XCB_WINDOW_NONE) {
             return;
         }
         known->second.mapped = true;
@@ -276,10 +337,10 @@ private:
         case XCB_CREATE_NOTIFY: {
             const auto* create = reinterpret_cast<const xcb_create_notify_event_t*>(event);
             if (create->parent == root_ && !create->override_redirect) {
-                frames_[create->window] = {{create->x, create->y,
-                                            create->width + 2 * create->border_width,
-                                            create->height + 2 * create->border_width},
-                                           false};
+                TFrame created;
+                created.place = {create->x, create->y, create->width + 2 * create->border_width,
+                                 create->height + 2 * create->border_width};
+                frames_[create->window] = created;
                 std::printf("%.1f create 0x%x %d %d %d %d\n", ms, create->window, create->x,
                             create->y, create->width + 2 * create->border_width,
                             create->height + 2 * create->border_width);
@@ -294,6 +355,13 @@ private:
                        {configure->x, configure->y, configure->width + 2 * configure->border_width,
                         configure->height + 2 * configure->border_width},
                        ms);
+            }
+            break;
+        }
+        case XCB_REPARENT_NOTIFY: {
+            const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            if (reparent->event == root_) {
+                Reparented(reparent->window, reparent->parent);
             }
             break;
         }
@@ -367,6 +435,11 @@ int main(int argc, char** argv) {
         TProbe probe;
         return probe.WorkArea();
     }
-    std::fprintf(stderr, "usage: wm_probe watch [--every MS] [--print-samples] | workarea\n");
+    if (command == "shown" && argc == 3) {
+        TProbe probe;
+        return probe.Shown(argv[2]);
+    }
+    std::fprintf(stderr,
+                 "usage: wm_probe watch [--every MS] [--print-samples] | workarea | shown TITLE\n");
     return 2;
 }

@@ -60,14 +60,21 @@ until_true() {
     done
 }
 
-# Windows by their WM_NAME: the prompts' captions, the error box's "athletedesk" (the desk's
-# own title bar names the application through _NET_WM_NAME alone).
-shown() { xdotool search --onlyvisible --name "^$1\$"; }
-gone() { ! xdotool search --onlyvisible --name "^$1\$"; }
+# The windows shown with a title, found by the probe, which takes a window that goes away
+# while it looks as gone (xdotool's search stops there with an X error).
+shown() { "$probe" shown "$1"; }
+gone() { ! "$probe" shown "$1"; }
 wm_ready() {
     xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
         xprop -root _NET_WORKAREA | grep -q =
 }
+# closed_once <title>: a frame of that title was mapped and has been unmapped since.
+closed_once() {
+    local frame
+    frame=$(frame_of "$1" | cut -d' ' -f5) &&
+        grep -q " unmap $frame\$" "$work/probe.log"
+}
+box_gone() { ! shown athletedesk | grep -qx "$1"; }
 desk_has_focus() { [ "$(xdotool getwindowfocus)" -eq "$desk" ]; }
 
 wait_shown() { until_true 20 shown "$1" || fail "no window titled \"$1\" appeared"; }
@@ -193,11 +200,11 @@ placement)
     echo "passed: the desk did not move once mapped"
     # The operator moves the desk: the error box is centred on it, not on the screen.
     moved_from=$(($(wc -l <"$work/probe.log") + 1))
-    xdotool windowmove --sync "$desk" 120 90
+    timeout 10 xdotool windowmove --sync "$desk" 120 90 || fail "the desk could not be moved"
     until_true 20 frame_of_moved_desk || fail "the desk did not move"
     moved_until=$(($(wc -l <"$work/probe.log") + 1))
     read -r desk_x desk_y desk_w desk_h _ < <(frame_of_moved_desk)
-    xdotool windowfocus --sync "$desk" 2>/dev/null || true
+    timeout 10 xdotool windowfocus --sync "$desk" 2>/dev/null || true
     to_question_14
     xdotool key space
     for caption in "Price per unit" "Quantity" "Amount Tendered"; do
@@ -214,8 +221,8 @@ placement)
         wait_gone "$caption"
         [ "$caption" = Quantity ] && break
     done
-    wait_shown athletedesk
-    until_true 20 frame_of athletedesk "$desk_client" || fail "the probe saw no error box frame"
+    # The error box is titled "athletedesk", as the desk is.
+    until_true 20 frame_of athletedesk "$desk_client" || fail "no error box appeared"
     read -r x y w h _ client transient < <(frame_of athletedesk "$desk_client")
     [ "$transient" = "$desk_client" ] ||
         fail "the error box ($client) is transient for $transient, not for the desk ($desk_client)"
@@ -224,7 +231,7 @@ placement)
         $((2 * desk_y + desk_h)) 2
     sleep 0.3
     xdotool key Return
-    wait_gone athletedesk
+    until_true 20 box_gone "$((client))" || fail "the error box did not close"
     kill "$busy_pid"
     wait "$busy_pid" 2>/dev/null || true
     busy_pid=""
@@ -238,7 +245,7 @@ scaled)
     start_desk "$screen" QT_SCALE_FACTOR="$scale"
     read -r x y w h _ < <(frame_of athletedesk)
     check_inside "the desk at ${scale}x on $screen" "$x" "$y" "$w" "$h"
-    xdotool windowfocus --sync "$desk" 2>/dev/null || true
+    timeout 10 xdotool windowfocus --sync "$desk" 2>/dev/null || true
     to_question_14
     xdotool key space
     wait_shown "Price per unit"
@@ -255,7 +262,7 @@ type-ahead)
     mode=$1
     delay=$2
     start_desk 1280x1024
-    xdotool windowfocus --sync "$desk" 2>/dev/null || true
+    timeout 10 xdotool windowfocus --sync "$desk" 2>/dev/null || true
     to_question_14
     if [ "$mode" = click ]; then
         xdotool key space type --delay "$delay" $'5\r5\r5\r'
@@ -264,10 +271,13 @@ type-ahead)
         wait_shown "Price per unit"
         xdotool type --delay "$delay" $'5\r5\r5\r'
     fi
-    wait_gone "Amount Tendered"
-    for caption in "Price per unit" Quantity "Amount Tendered"; do
-        gone "$caption" >/dev/null || fail "the prompt \"$caption\" is still open"
-    done
+    # The run is over once the last prompt has appeared and closed.
+    if ! until_true 30 closed_once "Amount Tendered"; then
+        for caption in "Price per unit" Quantity "Amount Tendered"; do
+            gone "$caption" || fail "the prompt \"$caption\" is still open"
+        done
+        fail "the prompt \"Amount Tendered\" never appeared; the Purchases box holds: $(purchases)"
+    fi
     until_true 20 desk_has_focus || fail "the desk did not get the focus back"
     text=$(purchases)
     # Price 5, quantity 5: five rows, 21.00 due; 5 tendered: the change is 5 - 21.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -528,6 +529,7 @@ void WindowTest::errorBoxAfterAPromptIsTheDesksWrappedAndCentredOnIt() {
                 QTest::keyClick(quantity->focusWidget(), Qt::Key_Return);
                 OnNextModal(
                     [&](QWidget* modal) {
+                        const auto closeBox = qScopeGuard([modal] { modal->close(); });
                         box = qobject_cast<QMessageBox*>(modal);
                         if (box == nullptr) {
                             return;
@@ -545,7 +547,6 @@ void WindowTest::errorBoxAfterAPromptIsTheDesksWrappedAndCentredOnIt() {
                         QCOMPARE(box->icon(), QMessageBox::Critical);
                         QVERIFY(focus.size() >= 2);
                         QCOMPARE(focus.at(focus.size() - 2).data(), form.windowHandle());
-                        box->accept();
                     },
                     quantity);
             },

@@ -63,7 +63,7 @@ until_true() {
 # The windows shown with a title, found by the probe, which takes a window that goes away
 # while it looks as gone (xdotool's search stops there with an X error).
 shown() { "$probe" shown "$1"; }
-gone() { ! "$probe" shown "$1"; }
+gone() { ! "$probe" shown "$1" >/dev/null; }
 wm_ready() {
     xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
         xprop -root _NET_WORKAREA | grep -q =

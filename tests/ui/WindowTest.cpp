@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -503,6 +503,27 @@ void WindowTest::errorBoxShowsThePlainMessageAndTheLoopGoesOn() {
     QCOMPARE(form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
 }
 
+namespace {
+
+// The window that had the focus when a message box was shown.
+class TFocusAtShow : public QObject {
+public:
+    TFocusAtShow() { QApplication::instance()->installEventFilter(this); }
+    ~TFocusAtShow() override { QApplication::instance()->removeEventFilter(this); }
+
+    QPointer<QWindow> focus;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) {
+            focus = QGuiApplication::focusWindow();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 // The box after a prompt (a quantity of 255 digits) is owned by the desk, shown once the desk
 // has the focus back, centred on the desk within the work area, and its long message wraps
 // within it, every character of it there.
@@ -510,10 +531,7 @@ void WindowTest::errorBoxAfterAPromptIsTheDesksWrappedAndCentredOnIt() {
     TDeskUnderTest form;
     form.ShowCentred();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QList<QPointer<QWindow>> focus;
-    const QMetaObject::Connection watch =
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-                [&focus](QWindow* window) { focus << window; });
+    TFocusAtShow focusAtShow;
     const QString digits(255, QLatin1Char('5'));
     QMessageBox* box = nullptr;
     QRect boxFrame;
@@ -545,16 +563,14 @@ void WindowTest::errorBoxAfterAPromptIsTheDesksWrappedAndCentredOnIt() {
                         QCOMPARE(box->parentWidget(), &form);
                         QCOMPARE(box->windowHandle()->transientParent(), form.windowHandle());
                         QCOMPARE(box->icon(), QMessageBox::Critical);
-                        QVERIFY(focus.size() >= 2);
-                        QCOMPARE(focus.at(focus.size() - 2).data(), form.windowHandle());
                     },
                     quantity);
             },
             price);
     });
     QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
-    disconnect(watch);
     QVERIFY(box != nullptr);
+    QCOMPARE(focusAtShow.focus.data(), form.windowHandle());
     QVERIFY(label != nullptr);
     QCOMPARE(shownText.remove(QChar(u'\u200B')),
              QStringLiteral("'") + digits + QStringLiteral("' is not a valid integer value."));

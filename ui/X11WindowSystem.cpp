@@ -94,7 +94,8 @@ std::optional<QMargins> AskFrameExtents(QWindow& window, int waitMs) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     // Each read is a round trip through the X server, which the window manager's answer has
-    // reached once it is there; a millisecond between reads keeps the wait short and quiet.
+    // reached once it is there; a fifth of a millisecond between reads keeps the wait short and
+    // leaves the server to the window manager.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         if (std::optional<QMargins> margins = ReadExtents(connection, id, extents)) {
@@ -103,7 +104,7 @@ std::optional<QMargins> AskFrameExtents(QWindow& window, int waitMs) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return std::nullopt;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
 

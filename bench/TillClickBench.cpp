@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <cstring>
 

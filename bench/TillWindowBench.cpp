@@ -15,6 +15,7 @@
 
 #include <QInputDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <poll.h>

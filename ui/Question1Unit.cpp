@@ -3,24 +3,25 @@
 #include "AgeGroup.h"
 #include "AppendLines.h"
 #include "AthleteApplication.h"
-#include "CentreOnScreen.h"
 #include "Change.h"
-#include "InputQuery.h"
 #include "LineBreakDropper.h"
 #include "NameTag.h"
 #include "NumberReading.h"
 #include "NumberText.h"
+#include "PromptDialog.h"
 #include "Purchases.h"
 #include "SystemColours.h"
 #include "TabStops.h"
 #include "TillMemory.h"
+#include "TypeAhead.h"
+#include "WindowPlacement.h"
 #include "ui_Question1Unit.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -71,7 +72,8 @@ const QStringList& TfrmQuestion1::LookProperties() {
 
 TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TfrmQuestion1>()), settings_(settings),
-      notice_(new TScreenReaderNotice(*this)) {
+      errorDisplay_([this](const QString& message) { ShowErrorBox(*this, message); }),
+      typeAhead_(new TTypeAhead(*this)), notice_(new TScreenReaderNotice(*this)) {
     // Set before the controls are made, so that none is first laid out in another font. While
     // they are made the application font is the window's too: each text box's document starts
     // in the application font, which would otherwise be one more font made and never shown.
@@ -80,6 +82,11 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
     QApplication::setFont(WindowFont());
     setFont(WindowFont());
     ui_->setupUi(this);
+    connect(ui_->btnQuestion11, &QPushButton::clicked, this, &TfrmQuestion1::btnQuestion11Click);
+    connect(ui_->btnQuestion12, &QPushButton::clicked, this, &TfrmQuestion1::btnQuestion12Click);
+    connect(ui_->btnQuestion13, &QPushButton::clicked, this, &TfrmQuestion1::btnQuestion13Click);
+    connect(ui_->btnQuestion14, &QPushButton::clicked, this, &TfrmQuestion1::btnQuestion14Click);
+    connect(ui_->btnClose, &QPushButton::clicked, this, &TfrmQuestion1::btnCloseClick);
     ApplyFonts();
     ApplyColours();
     ApplyTextAreaCursors();
@@ -188,7 +195,7 @@ void TfrmQuestion1::SetErrorDisplay(TErrorDisplay display) {
 }
 
 void TfrmQuestion1::ShowCentred() {
-    CentreOnScreen(*this, QGuiApplication::primaryScreen());
+    PlaceWindow(*this);
     show();
 }
 
@@ -206,16 +213,17 @@ void TfrmQuestion1::btnQuestion11Click() {
     notice_->Announce(QStringLiteral("Heading: ") + ui_->lblHeading->text());
 }
 
+// The clicks that can open a prompt or an error box keep the keys typed ahead for them.
 void TfrmQuestion1::btnQuestion12Click() {
-    ReportingFailures([this] { MakeNameTag(); }, errorDisplay_);
+    typeAhead_->Run([this] { ReportingFailures([this] { MakeNameTag(); }, errorDisplay_); });
 }
 
 void TfrmQuestion1::btnQuestion13Click() {
-    ReportingFailures([this] { ShowAgeGroup(); }, errorDisplay_);
+    typeAhead_->Run([this] { ReportingFailures([this] { ShowAgeGroup(); }, errorDisplay_); });
 }
 
 void TfrmQuestion1::btnQuestion14Click() {
-    ReportingFailures([this] { RunTill(); }, errorDisplay_);
+    typeAhead_->Run([this] { ReportingFailures([this] { RunTill(); }, errorDisplay_); });
 }
 
 void TfrmQuestion1::btnCloseClick() {

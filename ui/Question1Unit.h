@@ -15,6 +15,8 @@ namespace Ui {
 class TfrmQuestion1;
 }
 
+class TTypeAhead;
+
 // The desk's one window, built from Question1Unit.ui. Its controls are private; they carry
 // the names the window description gives them, by which tests find them.
 class TfrmQuestion1 : public QWidget {
@@ -37,20 +39,21 @@ public:
     // colour ones hold names SystemColour knows.
     static const QStringList& LookProperties();
 
-    // Shows the window in the middle of its screen.
+    // Shows the window in the middle of its screen's work area, its frame included, or at the
+    // work area's top-left where it is larger.
     void ShowCentred();
 
     // The name tag of the last successful "Question 1.2", shown again by "Question 1.3".
     std::string sNameTag;
 
-public slots:
+private:
+    // The buttons' handlers, connected to their clicked() signals when the window is made.
     void btnQuestion11Click();
     void btnQuestion12Click();
     void btnQuestion13Click();
     void btnQuestion14Click();
     void btnCloseClick();
 
-private:
     // The look the window description gives beyond what uic sets: character heights, colours,
     // cursors over text areas, labels wide enough for their text.
     void ApplyFonts();
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<Ui::TfrmQuestion1> ui_;
     athletics::TRegionalSettings settings_;
     TPrompt prompt_;
-    TErrorDisplay errorDisplay_ = ShowErrorBox;
+    TErrorDisplay errorDisplay_;
+    TTypeAhead* typeAhead_;
     TScreenReaderNotice* notice_;
 };

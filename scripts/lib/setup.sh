@@ -8,9 +8,9 @@ ATHLETEDESK_PACKAGES=(
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     locales fonts-dejavu-core fonts-wine
-    xvfb xauth xdotool x11-utils libxcb1-dev
+    xvfb xauth xdotool x11-utils libxcb1-dev openbox xclip
     dpkg-dev file desktop-file-utils appstream lintian
-    dbus at-spi2-core python3-pyatspi openbox
+    dbus at-spi2-core python3-pyatspi
 )
 
 ensure_packages() {

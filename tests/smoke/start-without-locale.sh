@@ -3,7 +3,8 @@
 # a minimal system has them, and in one that does: without one the desk takes C.UTF-8 for
 # its character type (its data mapped once the window shows) and Qt says nothing about the
 # encoding; the categories the user set (LC_NUMERIC here) and a locale the user named (LANG)
-# are kept. Locales come from a LOCPATH of this test's own, so that each one's files are known.
+# are kept. (The regional settings' reader maps the numbers' own character type for a moment,
+# to read their texts in their character set.) Locales come from a LOCPATH of this test's own, so that each one's files are known.
 set -euo pipefail
 app=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -56,8 +57,7 @@ check() {
 check "no locale variable: C.UTF-8 for the character type" --mapped "$utf8" --
 check "empty locale variables count as none" --mapped "$utf8" -- LANG= LC_ALL= LC_CTYPE=
 check "LC_NUMERIC set alone: C.UTF-8 beside it, the user's numbers kept" \
-    --mapped "$utf8" --mapped "$user/LC_NUMERIC" --unmapped "$user/LC_CTYPE" -- \
-    LC_NUMERIC=en_ZA.UTF-8
+    --mapped "$utf8" --mapped "$user/LC_NUMERIC" -- LC_NUMERIC=en_ZA.UTF-8
 check "LANG set: the user's locale, not C.UTF-8" \
     --mapped "$user/LC_CTYPE" --mapped "$user/LC_MONETARY" --unmapped "$utf8" -- LANG=en_ZA.UTF-8
 [ "$failures" -eq 0 ]

@@ -1,10 +1,10 @@
 #include "AthleteApplication.h"
 #include "DefaultTillRun.h"
+#include "PromptDialog.h"
 #include "Purchases.h"
 #include "UiTestSupport.h"
 
 #include <QClipboard>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -83,39 +83,39 @@ private slots:
 
 void ActionsTest::headingTakesTheChampionshipName() {
     ScriptedDesk desk;
-    desk.form.btnQuestion11Click();
-    desk.form.btnQuestion11Click();
+    desk.form.btnQuestion11->click();
+    desk.form.btnQuestion11->click();
     QCOMPARE(desk.form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
 }
 
 void ActionsTest::nameTagsAccumulate() {
     ScriptedDesk desk;
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion12->click();
     QCOMPARE(QString::fromStdString(desk.form.sNameTag),
              QStringLiteral("Athlete:\tQWELO EP.\r\tFemale"));
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion12->click();
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines + kNameTagLines);
     QCOMPARE(desk.form.redOutput->document()->blockCount(), 4);
 }
 
 void ActionsTest::ageGroupBeforeAnyNameTagHasAnEmptyFirstLine() {
     ScriptedDesk desk;
-    desk.form.btnQuestion13Click();
+    desk.form.btnQuestion13->click();
     QCOMPARE(Lines(desk.form.redOutput), QStringList({"", "Age group: u/15"}));
 }
 
 void ActionsTest::ageGroupShowsTheStoredNameTagUnchanged() {
     ScriptedDesk desk;
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion12->click();
     desk.form.edtID->setText(QStringLiteral("9504125000081"));
     desk.form.edtSurname->setText(QStringLiteral("Other"));
-    desk.form.btnQuestion13Click();
+    desk.form.btnQuestion13->click();
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines + QStringList{"Age group: u/19"});
 }
 
 void ActionsTest::tillWithEveryPromptCancelledWorksTheDefaultRun() {
     ScriptedDesk desk;
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion14->click();
     QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun);
     const QStringList asked = {
         "Price per unit|Please type unit price: |18.50",
@@ -127,11 +127,11 @@ void ActionsTest::tillWithEveryPromptCancelledWorksTheDefaultRun() {
 
 void ActionsTest::tillRunsAccumulateAndEmptyTheNameTagBox() {
     ScriptedDesk desk;
-    desk.form.btnQuestion12Click();
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion12->click();
+    desk.form.btnQuestion14->click();
     QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
-    desk.form.btnQuestion12Click();
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion12->click();
+    desk.form.btnQuestion14->click();
     QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
     QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun + kDefaultRun);
 }
@@ -189,10 +189,10 @@ void ActionsTest::failedTillRunsLeaveWhatWasDone() {
     QFETCH(QString, message);
     QFETCH(int, linesAdded);
     ScriptedDesk desk;
-    desk.form.btnQuestion14Click();
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion14->click();
+    desk.form.btnQuestion12->click();
     desk.answers = {price, quantity, tendered};
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion14->click();
     QCOMPARE(desk.errors, QStringList{message});
     QVERIFY(desk.form.redOutput->toPlainText().isEmpty());
     QCOMPARE(Lines(desk.form.redPurchases), kDefaultRun + kDefaultRun.mid(0, linesAdded));
@@ -202,10 +202,10 @@ void ActionsTest::failedTillRunsLeaveWhatWasDone() {
 // there, the heading and the rows as the till's rows give them, in order, and the change.
 void ActionsTest::largestTillRunListsEveryRowInOrder() {
     ScriptedDesk desk;
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion14->click();
     desk.answers = {QStringLiteral("12.35"), QString::number(athletics::kMaxQuantity),
                     QStringLiteral("2000000")};
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion14->click();
     QVERIFY(desk.errors.isEmpty());
     const athletics::TPurchaseTable table =
         athletics::BuildPurchaseTable(12.35, athletics::kMaxQuantity);
@@ -222,24 +222,24 @@ void ActionsTest::largestTillRunListsEveryRowInOrder() {
 
 void ActionsTest::failedNameTagAndAgeGroupChangeNothing() {
     ScriptedDesk desk;
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion12->click();
     desk.form.edtID->setText(QStringLiteral("990412"));
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion12->click();
     QCOMPARE(desk.errors, QStringList{"'' is not a valid integer value"});
     QCOMPARE(QString::fromStdString(desk.form.sNameTag),
              QStringLiteral("Athlete:\tQWELO EP.\r\tFemale"));
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
     desk.form.edtID->setText(QStringLiteral("A904123456081"));
-    desk.form.btnQuestion13Click();
+    desk.form.btnQuestion13->click();
     QCOMPARE(desk.errors.last(), QStringLiteral("'A9' is not a valid integer value"));
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
     // A pasted NUL in the quoted text: the message comes whole, the NUL as a visible mark.
     desk.form.edtID->setText(QStringLiteral("990412") + QChar(0) + QStringLiteral("3456081"));
     QCOMPARE(desk.form.edtID->text().size(), 14);
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion12->click();
     QCOMPARE(desk.errors.last(), QStringLiteral("'\u2400345' is not a valid integer value"));
     desk.form.edtID->setText(QChar(0) + QStringLiteral("904123456081"));
-    desk.form.btnQuestion13Click();
+    desk.form.btnQuestion13->click();
     QCOMPARE(desk.errors.last(), QStringLiteral("'\u24009' is not a valid integer value"));
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
 }
@@ -282,11 +282,11 @@ void ActionsTest::commaDecimalSeparator() {
 
     ScriptedDesk desk(settings);
     desk.answers = {QStringLiteral("12,35"), QStringLiteral("4"), QStringLiteral("50")};
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion14->click();
     QCOMPARE(Lines(desk.form.redPurchases).at(4),
              QStringLiteral("4    X     R 12,35 = R 49,40\tR 9,88\t\tR 39,52"));
     desk.answers = {QStringLiteral("18.50")};
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion14->click();
     QCOMPARE(desk.errors, QStringList{"'18.50' is not a valid floating point value"});
 
     // Separators and symbol of several bytes reach the box whole.
@@ -295,7 +295,7 @@ void ActionsTest::commaDecimalSeparator() {
     settings.positiveMoneyPattern = 3;
     ScriptedDesk euro(settings);
     euro.answers = {QStringLiteral("1234,5"), QStringLiteral("2"), QStringLiteral("5000")};
-    euro.form.btnQuestion14Click();
+    euro.form.btnQuestion14->click();
     QCOMPARE(Lines(euro.form.redPurchases).at(2),
              QStringLiteral("2    X     1\u202F234,50 \u20AC = 2\u202F469,00 \u20AC\t"
                             "493,80 \u20AC\t\t1\u202F975,20 \u20AC"));
@@ -312,7 +312,7 @@ void ActionsTest::pastedLineBreaksAreDropped() {
     surname->setFocus();
     QTest::keyClick(surname, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(surname->text(), QStringLiteral("Qwelo"));
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion12->click();
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines);
 
     // A break in the middle, CR LF, goes as well; the cursor stays after what was pasted.
@@ -335,7 +335,7 @@ void ActionsTest::pastedLineBreaksAreDropped() {
     QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(id, &drop);
     QCOMPARE(id->text(), QStringLiteral("9904123456081"));
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion12->click();
     QCOMPARE(Lines(desk.form.redOutput), kNameTagLines + kNameTagLines);
     QVERIFY(desk.errors.isEmpty());
 }
@@ -343,7 +343,7 @@ void ActionsTest::pastedLineBreaksAreDropped() {
 void ActionsTest::quantityZeroGivesTheHeadingAndTheChange() {
     ScriptedDesk desk;
     desk.answers = {std::nullopt, QStringLiteral("0"), std::nullopt};
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion14->click();
     const QStringList expected = {kDefaultRun.first(), " ", "Change : \tR 300.00", "Rands : \t300"};
     QCOMPARE(Lines(desk.form.redPurchases), expected);
 }
@@ -352,9 +352,9 @@ void ActionsTest::typedMarkupStaysText() {
     ScriptedDesk desk;
     desk.form.edtSurname->setText(QStringLiteral("<b>Qwelo</b>"));
     desk.form.edtFirstName->setText(QStringLiteral("<i>E"));
-    desk.form.btnQuestion12Click();
+    desk.form.btnQuestion12->click();
     QCOMPARE(Lines(desk.form.redOutput), QStringList({"Athlete:\t<B>QWELO</B> <.", "\tFemale"}));
-    desk.form.btnQuestion13Click();
+    desk.form.btnQuestion13->click();
     QCOMPARE(Lines(desk.form.redOutput).first(), QStringLiteral("Athlete:\t<B>QWELO</B> <."));
 }
 
@@ -363,7 +363,7 @@ void ActionsTest::typedMarkupStaysText() {
 void ActionsTest::purchaseColumnsLineUp() {
     ScriptedDesk desk;
     desk.form.show();
-    desk.form.btnQuestion14Click();
+    desk.form.btnQuestion14->click();
     QPlainTextEdit* box = desk.form.redPurchases;
     const auto columnOf = [box](int line, const QString& text, int occurrence) {
         const QTextBlock block = box->document()->findBlockByNumber(line);
@@ -396,11 +396,11 @@ void ActionsTest::appendingLeavesTheOperatorsSelection() {
     TDeskUnderTest& form = desk.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.btnQuestion14Click();
+    form.btnQuestion14->click();
     const QString firstRun = form.redPurchases->toPlainText();
     // Select-all, as Ctrl+A does, then another run: its lines come in unselected.
     form.redPurchases->selectAll();
-    form.btnQuestion14Click();
+    form.btnQuestion14->click();
     QCOMPARE(Lines(form.redPurchases).mid(kDefaultRun.size()), kDefaultRun);
     QTextCursor cursor = form.redPurchases->textCursor();
     QCOMPARE(cursor.selectionStart(), 0);
@@ -417,13 +417,13 @@ void ActionsTest::appendingLeavesABackwardSelection() {
     ScriptedDesk desk;
     TDeskUnderTest& form = desk.form;
     form.show();
-    form.btnQuestion12Click();
+    form.btnQuestion12->click();
     QTextCursor cursor = form.redOutput->textCursor();
     cursor = form.redOutput->textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
     form.redOutput->setTextCursor(cursor);
-    form.btnQuestion12Click();
+    form.btnQuestion12->click();
     cursor = form.redOutput->textCursor();
     QCOMPARE(cursor.selectedText(), QStringLiteral("Athlete:\tQWELO EP.\u2029\tFemale"));
     QCOMPARE(cursor.position(), 0);
@@ -436,12 +436,12 @@ void ActionsTest::realDialogs() {
     QStringList seen;
     const auto check = [&seen](QWidget* modal, const QString& caption, const QString& prompt,
                                const QString& defaultText) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        auto* dialog = qobject_cast<TPromptDialog*>(modal);
         QVERIFY(dialog != nullptr);
         auto* edit = dialog->findChild<QLineEdit*>();
         QVERIFY(edit != nullptr);
         QCOMPARE(dialog->windowTitle(), caption);
-        QCOMPARE(dialog->labelText(), prompt);
+        QCOMPARE(dialog->findChild<QLabel*>()->text(), prompt);
         QCOMPARE(edit->text(), defaultText);
         QCOMPARE(edit->selectedText(), defaultText);
         QCOMPARE(edit->maxLength(), 255);

@@ -29,7 +29,7 @@ QString Character(char32_t c) {
 QStringList NameTag(TDeskUnderTest& desk) {
     QStringList errors;
     desk.SetErrorDisplay([&errors](const QString& message) { errors << message; });
-    desk.btnQuestion12Click();
+    desk.btnQuestion12->click();
     return errors.isEmpty() ? Lines(desk.redOutput) : errors;
 }
 

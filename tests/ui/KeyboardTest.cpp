@@ -284,11 +284,8 @@ void KeyboardTest::wholeFlowByKeysOnly() {
     QCOMPARE(lines.at(9), QStringLiteral("9    X     R 20.00 = R 180.00\tR 32.00\t\tR 148.00"));
     QCOMPARE(lines.mid(11), QStringList({"Change : \tR 52.00", "Rands : \t52"}));
 
-    // A window manager gives the window back its activation when the prompts close;
-    // the offscreen platform has none. The till's notice waits for it.
-    QCOMPARE(recorder.notices.size(), 2);
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The desk asks for its activation back when the prompts close; the till's notice waits
+    // for it.
     QTRY_COMPARE(recorder.notices.size(), 3);
     QCOMPARE(recorder.notices.last(),
              QStringLiteral("Purchases: the table heading and 9 rows, then\nAmount Due: R 148.00\n"

@@ -64,7 +64,7 @@ int TillRunsUnderALimit(int argc, char** argv) {
     }
     const auto lines = [&desk] { return desk.redPurchases->document()->blockCount(); };
     for (int run = 0; run < kMostRuns && error.isEmpty(); ++run) {
-        desk.btnQuestion14Click();
+        desk.btnQuestion14->click();
         QApplication::processEvents();
         if (error.isEmpty()) {
             std::printf("listed %d\n", lines());
@@ -75,7 +75,7 @@ int TillRunsUnderALimit(int argc, char** argv) {
     }
     error.clear();
     quantity = QStringLiteral("9");
-    desk.btnQuestion14Click();
+    desk.btnQuestion14->click();
     QApplication::processEvents();
     std::printf("default %d %s\n", lines(),
                 qPrintable(error.isEmpty() ? Lines(desk.redPurchases).constLast() : error));

@@ -87,20 +87,20 @@ void OutputBoxTest::undoNeverTakesOutWhatTheDeskWrote() {
     desk.SetPrompt(
         [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
     desk.show();
-    desk.btnQuestion14Click();
-    desk.btnQuestion14Click();
+    desk.btnQuestion14->click();
+    desk.btnQuestion14->click();
     Undo(desk.redPurchases);
     Undo(desk.redPurchases);
     QCOMPARE(Lines(desk.redPurchases), DefaultRun() + DefaultRun());
     QVERIFY(!desk.redPurchases->document()->isUndoAvailable());
 
-    desk.btnQuestion12Click();
-    desk.btnQuestion12Click();
+    desk.btnQuestion12->click();
+    desk.btnQuestion12->click();
     const QStringList twoTags = Lines(desk.redOutput);
     QCOMPARE(twoTags.size(), 4);
     Undo(desk.redOutput);
     QCOMPARE(Lines(desk.redOutput), twoTags);
-    desk.btnQuestion13Click();
+    desk.btnQuestion13->click();
     const QStringList ageGroup = Lines(desk.redOutput);
     Undo(desk.redOutput);
     Undo(desk.redOutput);
@@ -115,7 +115,7 @@ void OutputBoxTest::undoTakesBackWhatTheOperatorTyped() {
     desk.SetPrompt(
         [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
     desk.show();
-    desk.btnQuestion14Click();
+    desk.btnQuestion14->click();
     QPlainTextEdit* box = desk.redPurchases;
     box->setFocus();
     box->moveCursor(QTextCursor::End);
@@ -125,7 +125,7 @@ void OutputBoxTest::undoTakesBackWhatTheOperatorTyped() {
     QCOMPARE(Lines(box), DefaultRun());
 
     QTest::keyClicks(box, QStringLiteral(" noted"));
-    desk.btnQuestion14Click();
+    desk.btnQuestion14->click();
     Undo(box);
     QCOMPARE(Lines(box).at(DefaultRun().size() - 1), QStringLiteral("10c coins : \t1 noted"));
     QCOMPARE(Lines(box).mid(DefaultRun().size()), DefaultRun());

@@ -1,5 +1,5 @@
 #include "AthleteApplication.h"
-#include "InputQuery.h"
+#include "PromptDialog.h"
 #include "SystemColours.h"
 #include "UiTestSupport.h"
 
@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -36,6 +38,7 @@ private slots:
     void quitEndsTheLoop_data();
     void quitEndsTheLoop();
     void errorBoxShowsThePlainMessageAndTheLoopGoesOn();
+    void errorBoxAfterAPromptIsTheDesksWrappedAndCentredOnIt();
     void dialogsKeepThePlatformFont();
 };
 
@@ -196,7 +199,7 @@ void WindowTest::textsFitTheirControls() {
                      qPrintable(label->objectName()));
         }
     }
-    form.btnQuestion11Click();
+    form.btnQuestion11->click();
     QVERIFY(form.lblHeading->sizeHint().width() <= form.lblHeading->width());
 }
 
@@ -258,13 +261,27 @@ void WindowTest::windowFrame() {
     QCOMPARE(form.cursor().shape(), Qt::SizeAllCursor);
     QVERIFY(form.sNameTag.empty());
     form.ShowCentred();
-    const QPoint centre = form.screen()->availableGeometry().center();
-    QVERIFY2((form.frameGeometry().center() - centre).manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1,%2 against %3,%4")
-                            .arg(form.geometry().center().x())
-                            .arg(form.geometry().center().y())
-                            .arg(centre.x())
-                            .arg(centre.y())));
+    // Centred in the screen's work area where it fits (at 1x), else at its top-left (at 2x the
+    // 800 x 600 offscreen screen is 400 x 300 of Qt's pixels): never above or left of it.
+    const QRect area = form.screen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    const QString where = QStringLiteral("frame %1,%2 %3x%4 in %5x%6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    if (frame.width() <= area.width()) {
+        QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1, qPrintable(where));
+    } else {
+        QVERIFY2(frame.left() == area.left(), qPrintable(where));
+    }
+    if (frame.height() <= area.height()) {
+        QVERIFY2(qAbs(frame.center().y() - area.center().y()) <= 1, qPrintable(where));
+    } else {
+        QVERIFY2(frame.top() == area.top(), qPrintable(where));
+    }
     // Every control lies within the window.
     for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->objectName()));
@@ -379,20 +396,34 @@ void WindowTest::pictureAndIcons() {
             form.windowIcon().pixmap(32).toImage());
 }
 
+// Each button runs its own handler once per click, and no other: a connection missing, made
+// twice or made to another button's handler changes what these see.
 void WindowTest::clicksAreBoundToTheirHandlers() {
     TDeskUnderTest form;
+    int prompts = 0;
+    form.SetPrompt([&prompts](const QString&, const QString&, const QString& defaultText) {
+        ++prompts;
+        return defaultText;
+    });
     form.show();
     QTest::mouseClick(form.btnQuestion11, Qt::LeftButton);
     QCOMPARE(form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
+    QVERIFY(form.redOutput->toPlainText().isEmpty());
     QTest::mouseClick(form.btnQuestion12, Qt::LeftButton);
     QCOMPARE(form.redOutput->toPlainText(), QStringLiteral("Athlete:\tQWELO EP.\n\tFemale"));
     QTest::mouseClick(form.btnQuestion13, Qt::LeftButton);
-    QCOMPARE(Lines(form.redOutput).last(), QStringLiteral("Age group: u/15"));
-    form.SetPrompt(
-        [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
+    QCOMPARE(Lines(form.redOutput),
+             QStringList({"Athlete:\tQWELO EP.", "\tFemale", "Age group: u/15"}));
+    QCOMPARE(prompts, 0);
+    QVERIFY(form.redPurchases->toPlainText().isEmpty());
     QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
+    QCOMPARE(prompts, 3);
     QCOMPARE(Lines(form.redPurchases).size(), 14);
     QVERIFY(form.redOutput->toPlainText().isEmpty());
+    QVERIFY(form.isVisible());
+    QTest::mouseClick(form.btnClose, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(prompts, 3);
 }
 
 void WindowTest::title_data() {
@@ -470,6 +501,88 @@ void WindowTest::errorBoxShowsThePlainMessageAndTheLoopGoesOn() {
     // The window carries on.
     QTest::mouseClick(form.btnQuestion11, Qt::LeftButton);
     QCOMPARE(form.lblHeading->text(), QStringLiteral("VU Zavuvaduz Urivarizaruzi"));
+}
+
+namespace {
+
+// The window that had the focus when a message box was shown.
+class TFocusAtShow : public QObject {
+public:
+    TFocusAtShow() { QApplication::instance()->installEventFilter(this); }
+    ~TFocusAtShow() override { QApplication::instance()->removeEventFilter(this); }
+
+    QPointer<QWindow> focus;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) {
+            focus = QGuiApplication::focusWindow();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// The box after a prompt (a quantity of 255 digits) is owned by the desk, shown once the desk
+// has the focus back, centred on the desk within the work area, and its long message wraps
+// within it, every character of it there.
+void WindowTest::errorBoxAfterAPromptIsTheDesksWrappedAndCentredOnIt() {
+    TDeskUnderTest form;
+    form.ShowCentred();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TFocusAtShow focusAtShow;
+    const QString digits(255, QLatin1Char('5'));
+    QMessageBox* box = nullptr;
+    QRect boxFrame;
+    QRect area;
+    QLabel* label = nullptr;
+    QString shownText;
+    bool textFits = false;
+    OnNextModal([&](QWidget* price) {
+        QTest::keyClick(price->focusWidget(), Qt::Key_Return);
+        OnNextModal(
+            [&](QWidget* quantity) {
+                QTest::keyClicks(quantity->focusWidget(), digits);
+                QTest::keyClick(quantity->focusWidget(), Qt::Key_Return);
+                OnNextModal(
+                    [&](QWidget* modal) {
+                        const auto closeBox = qScopeGuard([modal] { modal->close(); });
+                        box = qobject_cast<QMessageBox*>(modal);
+                        if (box == nullptr) {
+                            return;
+                        }
+                        boxFrame = box->frameGeometry();
+                        area = box->screen()->availableGeometry();
+                        label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                        if (label != nullptr) {
+                            shownText = label->text();
+                            textFits = label->heightForWidth(label->width()) <= label->height() &&
+                                       box->rect().contains(label->geometry());
+                        }
+                        QCOMPARE(box->parentWidget(), &form);
+                        QCOMPARE(box->windowHandle()->transientParent(), form.windowHandle());
+                        QCOMPARE(box->icon(), QMessageBox::Critical);
+                    },
+                    quantity);
+            },
+            price);
+    });
+    QTest::mouseClick(form.btnQuestion14, Qt::LeftButton);
+    QVERIFY(box != nullptr);
+    QCOMPARE(focusAtShow.focus.data(), form.windowHandle());
+    QVERIFY(label != nullptr);
+    QCOMPARE(shownText.remove(QChar(u'\u200B')),
+             QStringLiteral("'") + digits + QStringLiteral("' is not a valid integer value."));
+    QVERIFY(textFits);
+    QVERIFY(area.contains(boxFrame));
+    // Centred on the desk where a box centred there fits in the work area.
+    const QRect deskFrame = form.frameGeometry();
+    QRect centred(QPoint(), boxFrame.size());
+    centred.moveCenter(deskFrame.center());
+    if (area.contains(centred)) {
+        QVERIFY((boxFrame.center() - deskFrame.center()).manhattanLength() <= 2);
+    }
 }
 
 // The window is built in its own font; the prompts and the error box, and the application

@@ -42,15 +42,7 @@ public:
 
 namespace {
 
-QStringList DefaultRun() {
-    QStringList lines;
-    for (const char* line : kDefaultTillRun) {
-        lines << QString::fromUtf8(line);
-    }
-    return lines;
-}
-
-const QStringList kDefaultRun = DefaultRun();
+const QStringList kDefaultRun = DefaultTillRunLines();
 
 const QStringList kNameTagLines = {"Athlete:\tQWELO EP.", "\tFemale"};
 

@@ -22,14 +22,6 @@ private slots:
 
 namespace {
 
-QStringList DefaultRun() {
-    QStringList lines;
-    for (const char* line : kDefaultTillRun) {
-        lines << QString::fromUtf8(line);
-    }
-    return lines;
-}
-
 void Undo(QPlainTextEdit* box) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
@@ -91,7 +83,7 @@ void OutputBoxTest::undoNeverTakesOutWhatTheDeskWrote() {
     desk.btnQuestion14->click();
     Undo(desk.redPurchases);
     Undo(desk.redPurchases);
-    QCOMPARE(Lines(desk.redPurchases), DefaultRun() + DefaultRun());
+    QCOMPARE(Lines(desk.redPurchases), DefaultTillRunLines() + DefaultTillRunLines());
     QVERIFY(!desk.redPurchases->document()->isUndoAvailable());
 
     desk.btnQuestion12->click();
@@ -122,13 +114,13 @@ void OutputBoxTest::undoTakesBackWhatTheOperatorTyped() {
     QTest::keyClicks(box, QStringLiteral(" paid in coins"));
     QCOMPARE(Lines(box).constLast(), QStringLiteral("10c coins : \t1 paid in coins"));
     Undo(box);
-    QCOMPARE(Lines(box), DefaultRun());
+    QCOMPARE(Lines(box), DefaultTillRunLines());
 
     QTest::keyClicks(box, QStringLiteral(" noted"));
     desk.btnQuestion14->click();
     Undo(box);
-    QCOMPARE(Lines(box).at(DefaultRun().size() - 1), QStringLiteral("10c coins : \t1 noted"));
-    QCOMPARE(Lines(box).mid(DefaultRun().size()), DefaultRun());
+    QCOMPARE(Lines(box).at(DefaultTillRunLines().size() - 1), QStringLiteral("10c coins : \t1 noted"));
+    QCOMPARE(Lines(box).mid(DefaultTillRunLines().size()), DefaultTillRunLines());
 }
 
 ATHLETEDESK_TEST_MAIN(OutputBoxTest)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultTillRun.h"
 #include "Question1Unit.h"
 
 #include <QApplication>
@@ -36,6 +37,15 @@ inline void OnNextModal(std::function<void(QWidget*)> action, QWidget* notThis =
         }
     });
     timer->start();
+}
+
+// The lines of a till run on the prompts' defaults, as a box shows them.
+inline QStringList DefaultTillRunLines() {
+    QStringList lines;
+    for (const char* line : kDefaultTillRun) {
+        lines << QString::fromUtf8(line);
+    }
+    return lines;
 }
 
 // The lines a box shows, one entry per line.

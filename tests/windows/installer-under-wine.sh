@@ -106,15 +106,22 @@ done
 rm -rf "$(unix_path "$default_folder")" "$(unix_path 'C:\Desk Programs')"
 snapshot >"$work/before.txt"
 
+# installed_into HOW FOLDER: checks that the install HOW put athletedesk.exe into FOLDER, as
+# the uninstall entry says, and sets folder to where it went (FOLDER when the entry is wrong).
+installed_into() {
+    local how=$1 expected=$2
+    folder=$(value InstallLocation)
+    if [ "$folder" == "$expected" ] && [ -f "$(unix_path "$folder")/athletedesk.exe" ]; then
+        pass "the $how puts athletedesk.exe into $folder"
+    else
+        fail "the $how: no athletedesk.exe in $expected (the entry says \"$folder\")"
+        folder=$expected
+    fi
+}
+
 # --- A silent install.
 wine "$installer" /S
-folder=$(value InstallLocation)
-if [ "$folder" == "$default_folder" ] && [ -f "$(unix_path "$folder")/athletedesk.exe" ]; then
-    pass "the silent install puts athletedesk.exe into $folder"
-else
-    fail "the silent install: no athletedesk.exe in $default_folder (the entry says \"$folder\")"
-    folder=$default_folder
-fi
+installed_into "silent install" "$default_folder"
 installed=$(unix_path "$folder")
 if [ "$(value DisplayName)" == "$product" ] && [ "$(value DisplayVersion)" == "$version" ] &&
     [ "$(value Publisher)" == "VU Zavuvaduz Urivarizaruzi" ] &&
@@ -234,13 +241,7 @@ else
     else
         fail "the finish page started no desk"
     fi
-    folder=$(value InstallLocation)
-    if [ "$folder" == "$chosen_folder" ] && [ -f "$(unix_path "$folder")/athletedesk.exe" ]; then
-        pass "the install through the pages puts athletedesk.exe into $folder"
-    else
-        fail "the install through the pages: no athletedesk.exe in $chosen_folder (the entry says \"$folder\")"
-        folder=$chosen_folder
-    fi
+    installed_into "install through the pages" "$chosen_folder"
     if [ -e "$desktop/$shortcut_name" ]; then
         pass "the desktop shortcut, as chosen"
     else

@@ -119,7 +119,8 @@ void OutputBoxTest::undoTakesBackWhatTheOperatorTyped() {
     QTest::keyClicks(box, QStringLiteral(" noted"));
     desk.btnQuestion14->click();
     Undo(box);
-    QCOMPARE(Lines(box).at(DefaultTillRunLines().size() - 1), QStringLiteral("10c coins : \t1 noted"));
+    QCOMPARE(Lines(box).at(DefaultTillRunLines().size() - 1),
+             QStringLiteral("10c coins : \t1 noted"));
     QCOMPARE(Lines(box).mid(DefaultTillRunLines().size()), DefaultTillRunLines());
 }
 

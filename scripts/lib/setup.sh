@@ -72,12 +72,28 @@ cmake_build() {
     cmake --build "$build_dir" --config "$ATHLETEDESK_CONFIG" -j"$(nproc)" "$@"
 }
 
-# The one configuration scripts/run and scripts/test give a build folder, warnings as errors:
-# the same flags in both, so that neither rebuilds what the other built.
+# The configure preset (CMakePresets.json) that scripts/run and scripts/test give a build
+# folder: release (warnings as errors, the benchmarks) unless ATHLETEDESK_PRESET names another
+# (sanitize). The same preset in both, so that neither rebuilds what the other built.
+ATHLETEDESK_PRESET=${ATHLETEDESK_PRESET:-release}
+
+# The folder the preset builds into: BUILD_DIR when set, else the preset's own (build/ for
+# release, build-NAME/ for the others).
+desk_build_dir() {
+    if [ -n "${BUILD_DIR:-}" ]; then
+        echo "$BUILD_DIR"
+    elif [ "$ATHLETEDESK_PRESET" = release ]; then
+        echo "$ATHLETEDESK_ROOT/build"
+    else
+        echo "$ATHLETEDESK_ROOT/build-$ATHLETEDESK_PRESET"
+    fi
+}
+
+# Configures $1 with the preset; the remaining arguments go to CMake after it (-G, -D...).
 configure_desk_build() {
     local build_dir=$1
     shift
-    cmake_configure "$build_dir" -DATHLETEDESK_WERROR=ON "$@"
+    cmake_configure "$build_dir" --preset "$ATHLETEDESK_PRESET" "$@"
 }
 
 # Configures and builds into $1 with the remaining arguments passed to CMake.
@@ -87,3 +103,11 @@ configure_and_build() {
 }
 
 ATHLETEDESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Qt's tools and the desk want a UTF-8 character type, and Qt warns at each start without
+# one: where the environment names no locale (no LC_ALL, LC_CTYPE or LANG, as in a minimal
+# system), the character type is C.UTF-8; a locale the user set is left as it is.
+if [ -z "${LC_ALL:-}" ] && [ -z "${LC_CTYPE:-}" ] && [ -z "${LANG:-}" ] &&
+    locale -a 2>/dev/null | grep -qix 'c\.utf-\?8'; then
+    export LC_CTYPE=C.UTF-8
+fi

@@ -57,7 +57,7 @@ case "$(file -b "$root/usr/bin/athletedesk")" in
     *) echo "the installed program is not stripped: $(file -b "$root/usr/bin/athletedesk")" >&2; exit 1 ;;
 esac
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml"
 # The changelog's newest entry is the package's own version.
 changelog_version=$(gzip -dc "$root/usr/share/doc/athletedesk/changelog.gz" | sed -n '1s/^athletedesk (\([^)]*\)).*/\1/p')
 if [ "$changelog_version" != "$(dpkg-deb -f "$deb" Version)" ]; then

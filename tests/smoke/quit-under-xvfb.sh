@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
 # Starts the real executable in a real X server (Xvfb), waits for its window, presses Alt+Q
 # and expects the application to end with exit status 0. A second argument names a PNG file
-# to take a screenshot into once the window shows.
+# to take a screenshot into once the window shows. --mapped FILE and --unmapped FILE (each
+# may be given more than once) check that the application has, or has not, FILE mapped once
+# its window shows (a library or locale data it loaded).
+#   quit-under-xvfb.sh [--mapped FILE]... [--unmapped FILE]... APP [SHOT]
 set -euo pipefail
+mapped=() unmapped=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --mapped) mapped+=("$2") ;;
+    --unmapped) unmapped+=("$2") ;;
+    *) break ;;
+    esac
+    shift 2
+done
 app=$1
 shot=${2:-}
+# shellcheck source=scripts/lib/xvfb.sh
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
+# shellcheck disable=SC2317 # run by the trap
 cleanup() {
-    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+    if [ -n "${app_pid:-}" ]; then
+        kill "$app_pid" 2>/dev/null || true
+    fi
     stop_xvfb
 }
 trap cleanup EXIT
@@ -41,6 +57,19 @@ if [ -z "$window" ]; then
     exit 1
 fi
 sleep 0.3
+maps=$(cat "/proc/$app_pid/maps")
+for file in "${mapped[@]}"; do
+    if ! grep -qF " $file" <<<"$maps"; then
+        echo "the application has not loaded $file" >&2
+        exit 1
+    fi
+done
+for file in "${unmapped[@]}"; do
+    if grep -qF " $file" <<<"$maps"; then
+        echo "the application has loaded $file" >&2
+        exit 1
+    fi
+done
 if [ -n "$shot" ] && command -v import >/dev/null; then
     import -window root "$shot"
 fi

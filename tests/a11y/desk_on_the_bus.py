@@ -84,13 +84,18 @@ class Bus:
     def on_event(self, event):
         source = event.source
         data = event.any_data
+        # An object that loses its focus, its showing state or its activation may be gone
+        # already (a closed prompt): it is not asked for its role and name, which no check
+        # needs, so the desk does not log a failed look-up for each.
+        leaving = (event.type == "window:deactivate"
+                   or (event.type.startswith("object:state-changed:") and event.detail1 == 0))
         record = {
             "type": event.type,
             "detail1": event.detail1,
             "source": source,
             "path": source.path,
-            "role": fresh(source.getRole),
-            "name": fresh(lambda: source.name),
+            "role": None if leaving else fresh(source.getRole),
+            "name": None if leaving else fresh(lambda: source.name),
             "data": data if isinstance(data, str) else None,
         }
         if event.type == "object:property-change:accessible-name":
@@ -317,8 +322,9 @@ def main():
     qt_at_least_6_8 = tuple(int(part) for part in qt_version.split(".")[:2]) >= (6, 8)
     name = os.path.basename(app)
     bus = Bus(name)
+    # C's numbers and money (the rand) with a UTF-8 character type, which Qt 6.8 asks for.
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                       LC_ALL="C")
+                       LC_ALL="C.UTF-8")
     environment.pop("QT_QPA_PLATFORM", None)
     since = bus.mark()
     desk = subprocess.Popen([app], env=environment)

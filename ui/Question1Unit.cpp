@@ -96,13 +96,22 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    SetOutputTabStops(*ui_->redOutput, *ui_->redPurchases, settings_);
     QApplication::setFont(platformFont);
     // The title bar stays empty, but a screen reader names the window after the application.
     setAccessibleName(QCoreApplication::applicationName());
     // The icon is read and handed to the window manager once the first frame is on the
     // screen: nobody looks at it before, and the start is quicker for it.
     AthleteApplication::AfterFirstFrame(this, [this] { setWindowIcon(WindowIcon()); });
+    // So are the output boxes' tab stops, measured in fonts the empty boxes do not load yet;
+    // a click that writes into them before then sets them first.
+    AthleteApplication::AfterFirstFrame(this, [this] { SetTabStops(); });
+}
+
+void TfrmQuestion1::SetTabStops() {
+    if (!tabStopsSet_) {
+        tabStopsSet_ = true;
+        SetOutputTabStops(*ui_->redOutput, *ui_->redPurchases, settings_);
+    }
 }
 
 TfrmQuestion1::~TfrmQuestion1() = default;
@@ -215,14 +224,17 @@ void TfrmQuestion1::btnQuestion11Click() {
 
 // The clicks that can open a prompt or an error box keep the keys typed ahead for them.
 void TfrmQuestion1::btnQuestion12Click() {
+    SetTabStops();
     typeAhead_->Run([this] { ReportingFailures([this] { MakeNameTag(); }, errorDisplay_); });
 }
 
 void TfrmQuestion1::btnQuestion13Click() {
+    SetTabStops();
     typeAhead_->Run([this] { ReportingFailures([this] { ShowAgeGroup(); }, errorDisplay_); });
 }
 
 void TfrmQuestion1::btnQuestion14Click() {
+    SetTabStops();
     typeAhead_->Run([this] { ReportingFailures([this] { RunTill(); }, errorDisplay_); });
 }
 

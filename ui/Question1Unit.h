@@ -61,6 +61,8 @@ private:
     void ApplyTextAreaCursors();
     void FitLabels();
     void KeepInputsOnOneLine();
+    // The output boxes' tab stops, set once.
+    void SetTabStops();
 
     void MakeNameTag();
     void ShowAgeGroup();
@@ -74,5 +76,6 @@ private:
     TPrompt prompt_;
     TErrorDisplay errorDisplay_;
     TTypeAhead* typeAhead_;
+    bool tabStopsSet_ = false;
     TScreenReaderNotice* notice_;
 };

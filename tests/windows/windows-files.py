@@ -7,7 +7,7 @@
     windows-files.py shortcut <file.lnk>   the path of the file a shell link leads to
 
 Only the standard library: the PE headers, the resource directory and VS_VERSIONINFO are
-read as the PE/COFF specification lays them out, a shell link as [MS-SHLLINK] does.
+read as Microsoft's PE/COFF format lays them out, a shell link as [MS-SHLLINK] does.
 """
 import struct
 import sys

@@ -132,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"LC_ALL", "de_AT.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
                      "cannot set the locale \"de_AT.UTF-8\" (LC_ALL); numbers and money follow "
                      "\"C\" instead"},
+        // LC_ALL overrides the categories' own variables, which are then not to blame.
+        FallbackCase{"all_missing_over_the_categories",
+                     {{"LC_ALL", "de_AT.UTF-8"},
+                      {"LC_CTYPE", "de_DE.UTF-8"},
+                      {"LC_MONETARY", "de_DE.UTF-8"},
+                      {"LANG", "de_DE.UTF-8"}},
+                     "cannot set the locale \"de_AT.UTF-8\" (LC_ALL); numbers and money follow "
+                     "\"C\" instead"},
         FallbackCase{"lang_missing",
                      {{"LANG", "xx_YY.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}},
                      "cannot set the locale \"xx_YY.UTF-8\" (LANG); numbers and money follow "

@@ -34,7 +34,8 @@ struct MoneyCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const MoneyCase& c) {
-    return out << c.amount;
+    // Digits enough to tell the amounts of the tables apart (99999999.995 from 1E8).
+    return out << std::setprecision(12) << c.amount;
 }
 
 class MoneyInRand : public ::testing::TestWithParam<MoneyCase> {};
@@ -62,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         // More than 8 integer digits: general format, no symbol.
         MoneyCase{100000000.0, "1E8"}, MoneyCase{99999999.995, "1E8"},
         MoneyCase{123456789.0, "1.2345679E8"}, MoneyCase{-123456789.0, "-1.2345679E8"},
-        MoneyCase{1e300, "1E300"}, MoneyCase{std::numeric_limits<double>::infinity(), "INF"}));
+        MoneyCase{1e300, "1E300"}, MoneyCase{std::numeric_limits<double>::infinity(), "INF"},
+        // There rounded to 8 significant digits, a half away from zero: a carry through every
+        // digit takes the exponent one up, or the amount out of money text (99999999.5); one
+        // through some digits drops the zeros it leaves.
+        MoneyCase{99999999.5, "1E8"}, MoneyCase{-99999999.5, "-1E8"}, MoneyCase{999999995.0, "1E9"},
+        MoneyCase{-999999995.0, "-1E9"}, MoneyCase{999999994.0, "9.9999999E8"},
+        MoneyCase{123456785.0, "1.2345679E8"}, MoneyCase{129999999.5, "1.3E8"}));
 
 // The exact path on its own: money text worked out from the 18-digit decimal expansion,
 // which MoneyText takes only where its shortcut cannot decide. The halves a till meets

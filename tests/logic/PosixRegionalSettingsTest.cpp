@@ -132,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"LC_ALL", "de_AT.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
                      "cannot set the locale \"de_AT.UTF-8\" (LC_ALL); numbers and money follow "
                      "\"C\" instead"},
+        // LC_ALL overrides the categories' own variables, which are then not to blame.
+        FallbackCase{"all_missing_over_the_categories",
+                     {{"LC_ALL", "de_AT.UTF-8"},
+                      {"LC_CTYPE", "de_DE.UTF-8"},
+                      {"LC_MONETARY", "de_DE.UTF-8"},
+                      {"LANG", "de_DE.UTF-8"}},
+                     "cannot set the locale \"de_AT.UTF-8\" (LC_ALL); numbers and money follow "
+                     "\"C\" instead"},
         FallbackCase{"lang_missing",
                      {{"LANG", "xx_YY.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}},
                      "cannot set the locale \"xx_YY.UTF-8\" (LANG); numbers and money follow "
@@ -204,6 +212,8 @@ TEST_P(RegionalSettingsFromEnvironment, ReadsNumbersAndMoney) {
 const std::string kEuro = "\xE2\x82\xAC";
 // U+202F, the narrow no-break space that groups thousands in fr_FR, nn_NO and uk_UA.
 const std::string kNarrowSpace = "\xE2\x80\xAF";
+// U+20AB, the dong sign.
+const std::string kDong = "\xE2\x82\xAB";
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, RegionalSettingsFromEnvironment,
@@ -223,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"uk_UA", "uk_UA.UTF-8", "", "", ",",
                         "\xD0\xB3\xD1\x80\xD0\xBD. 1" + kNarrowSpace + "234,50",
                         "-1" + kNarrowSpace + "234,50 \xD0\xB3\xD1\x80\xD0\xBD."},
+        // The symbol follows a positive amount and comes first in a negative one
+        // (p_cs_precedes 0, n_cs_precedes 1).
+        EnvironmentCase{"vi_VN", "vi_VN.UTF-8", "", "", ",", "1.234,50" + kDong,
+                        "-" + kDong + "1.234,50"},
         EnvironmentCase{"C_numbers_de_DE_money", "", "C", "de_DE.UTF-8", ".", "1,234.50 " + kEuro,
                         "-1,234.50 " + kEuro},
         EnvironmentCase{"de_DE_numbers_C_money", "", "de_DE.UTF-8", "C", ",", "R 1.234,50",

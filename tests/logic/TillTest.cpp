@@ -227,6 +227,50 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{0.205, 0.0, {" ", "Change : \tR 0.20", "20c coins : \t1"}},
         ChangeCase{0.195, 0.0, {" ", "Change : \tR 0.20", "20c coins : \t1"}}));
 
+// Every leftover of 1 to 9 cents after the 50c and 20c coins is paid with one more 10c coin,
+// and none is added for 0: alone, beside each kind of coin and beside rands, the change worked
+// out from what was due. The same change owed the other way writes no coin line.
+struct LeftoverCase {
+    const char* name;
+    double change;                      // before the leftover cents
+    std::vector<std::string> coinLines; // the lines before the 10c coins'
+    std::int32_t tens;                  // 10c coins before the leftover cents
+};
+
+std::ostream& operator<<(std::ostream& out, const LeftoverCase& c) {
+    return out << c.name;
+}
+
+class LeftoverCents : public ::testing::TestWithParam<LeftoverCase> {};
+
+TEST_P(LeftoverCents, AddOneTenCentCoin) {
+    const LeftoverCase& c = GetParam();
+    const TRegionalSettings settings;
+    const double due = 136.90;
+    for (int leftover = 0; leftover <= 9; ++leftover) {
+        const double change = c.change + leftover / 100.0;
+        std::vector<std::string> lines = ChangeLines(BreakDownChange(due + change, due), settings);
+        ASSERT_GE(lines.size(), 2U);
+        lines.erase(lines.begin(), lines.begin() + 2);
+        std::vector<std::string> expected = c.coinLines;
+        if (const std::int32_t tens = c.tens + (leftover > 0 ? 1 : 0); tens > 0) {
+            expected.push_back("10c coins : \t" + std::to_string(tens));
+        }
+        EXPECT_EQ(lines, expected) << leftover << " cents left over";
+        EXPECT_EQ(ChangeLines(BreakDownChange(due - change, due), settings).size(), 2U)
+            << leftover << " cents left over, owed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coins, LeftoverCents,
+    ::testing::Values(
+        LeftoverCase{"none", 0.0, {}, 0}, LeftoverCase{"fifty", 0.50, {"50c coins : \t1"}, 0},
+        LeftoverCase{"twenties", 0.40, {"20c coins : \t2"}, 0},
+        LeftoverCase{"every_coin", 0.80, {"50c coins : \t1", "20c coins : \t1"}, 1},
+        LeftoverCase{"rands", 12.90, {"Rands : \t12", "50c coins : \t1", "20c coins : \t2"}, 0}),
+    [](const ::testing::TestParamInfo<LeftoverCase>& info) { return info.param.name; });
+
 TEST(ChangeBreakdown, CountsCoinsAndRoundsLeftoverCentsUp) {
     const TChangeBreakdown change = BreakDownChange(300.0, 136.9);
     EXPECT_DOUBLE_EQ(change.change, 163.1);

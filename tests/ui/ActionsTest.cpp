@@ -69,6 +69,8 @@ private slots:
     void purchaseColumnsLineUp();
     void appendingLeavesTheOperatorsSelection();
     void appendingLeavesABackwardSelection();
+    void appendingLeavesTheCaret_data();
+    void appendingLeavesTheCaret();
     void realDialogs();
     void realDialogFailureShowsTheErrorBox();
 };
@@ -420,6 +422,47 @@ void ActionsTest::appendingLeavesABackwardSelection() {
     QCOMPARE(cursor.selectedText(), QStringLiteral("Athlete:\tQWELO EP.\u2029\tFemale"));
     QCOMPARE(cursor.position(), 0);
     QCOMPARE(Lines(form.redOutput).size(), 4);
+}
+
+// Without a selection the caret stays where the operator put it: new lines never take it
+// away from where the operator was typing. At the end of the box, where they go in, it stays
+// at the end, after them, as if they had been typed there. The next key lands at the caret.
+void ActionsTest::appendingLeavesTheCaret_data() {
+    QTest::addColumn<int>("line");   // of the first run; -1 the end of the box
+    QTest::addColumn<int>("column"); // -1 the end of the line
+    QTest::newRow("start of the box") << 0 << 0;
+    QTest::newRow("inside a row") << 4 << 7;
+    QTest::newRow("end of a row") << 4 << -1;
+    QTest::newRow("end of the box") << -1 << -1;
+}
+
+void ActionsTest::appendingLeavesTheCaret() {
+    QFETCH(int, line);
+    QFETCH(int, column);
+    ScriptedDesk desk;
+    TDeskUnderTest& form = desk.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QPlainTextEdit* const box = form.redPurchases;
+    form.btnQuestion14->click();
+    QTextCursor cursor = box->textCursor();
+    if (line < 0) {
+        cursor.movePosition(QTextCursor::End);
+    } else {
+        const QTextBlock block = box->document()->findBlockByNumber(line);
+        cursor.setPosition(block.position() + (column < 0 ? block.length() - 1 : column));
+    }
+    box->setTextCursor(cursor);
+    const int placed = cursor.position();
+    form.btnQuestion14->click();
+    QCOMPARE(Lines(box).mid(kDefaultRun.size()), kDefaultRun);
+    cursor = box->textCursor();
+    QVERIFY(!cursor.hasSelection());
+    const int expected = line < 0 ? box->document()->characterCount() - 1 : placed;
+    QCOMPARE(cursor.position(), expected);
+    QString text = box->toPlainText();
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QCOMPARE(box->toPlainText(), text.insert(expected, QLatin1Char('x')));
 }
 
 void ActionsTest::realDialogs() {

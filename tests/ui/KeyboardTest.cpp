@@ -1,4 +1,5 @@
 #include "AthleteApplication.h"
+#include "Purchases.h"
 #include "UiTestSupport.h"
 
 #include <QAccessible>
@@ -13,6 +14,8 @@ private slots:
     void decorationsPictureAndWindowAreNamed_data();
     void decorationsPictureAndWindowAreNamed();
     void eachClickIsAnnounced();
+    void tillNoticeCountsTheRowsListed_data();
+    void tillNoticeCountsTheRowsListed();
     void announcementWaitsForTheWindow();
     void spokenLines_data();
     void spokenLines();
@@ -154,6 +157,35 @@ void KeyboardTest::eachClickIsAnnounced() {
     form.edtID->setText(QStringLiteral("99041x"));
     form.btnQuestion12->click();
     QCOMPARE(recorder.notices.size(), 4);
+}
+
+// The till's notice counts the rows the run listed: none for a quantity of 0 or below, and
+// every one of the largest run.
+void KeyboardTest::tillNoticeCountsTheRowsListed_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("notice");
+    const QString nothingDue = QStringLiteral("Amount Due: R 0.00\nChange : R 300.00\nRands : 300");
+    QTest::newRow("none") << "0"
+                          << "Purchases: the table heading and 0 rows, then\n" + nothingDue;
+    QTest::newRow("below none") << "-5"
+                                << "Purchases: the table heading and 0 rows, then\n" + nothingDue;
+    QTest::newRow("the largest run") << QString::number(athletics::kMaxQuantity)
+                                     << "Purchases: the table heading and 100000 rows, then\n"
+                                        "Amount Due: R 1,480,000.00\nChange : R -1,479,700.00";
+}
+
+void KeyboardTest::tillNoticeCountsTheRowsListed() {
+    QFETCH(QString, quantity);
+    QFETCH(QString, notice);
+    TDeskUnderTest form;
+    NoticeRecorder recorder(form);
+    form.SetPrompt([&quantity](const QString& caption, const QString&, const QString& defaultText) {
+        return caption == QLatin1String("Quantity") ? quantity : defaultText;
+    });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.btnQuestion14->click();
+    QCOMPARE(recorder.notices, QStringList{notice});
 }
 
 void KeyboardTest::spokenLines_data() {

@@ -32,6 +32,7 @@ private slots:
     void lookPropertiesAreKnown();
     void scrollBars();
     void pictureAndIcons();
+    void picturePanelBevel();
     void clicksAreBoundToTheirHandlers();
     void title_data();
     void title();
@@ -394,6 +395,47 @@ void WindowTest::pictureAndIcons() {
     QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(QApplication::windowIcon().pixmap(32).toImage() !=
             form.windowIcon().pixmap(32).toImage());
+}
+
+// The picture's panel has a raised outer edge and a lowered inner one, a pixel each, as a
+// panel whose inner bevel is lowered shows them; the picture covers what they enclose.
+void WindowTest::picturePanelBevel() {
+    TDeskUnderTest form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QFrame* const panel = form.pnlImage;
+    QCOMPARE(panel->contentsRect(), form.imgAthlete->geometry());
+    const QImage image = panel->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QColor light = panel->palette().color(QPalette::Light);
+    const QColor dark = panel->palette().color(QPalette::Dark);
+    QVERIFY(light != dark);
+    const int right = panel->width() - 1;
+    const int bottom = panel->height() - 1;
+    const QPoint middle = panel->rect().center();
+    struct TEdge {
+        const char* name;
+        QPoint point; // in the panel's own pixels
+        QColor colour;
+    };
+    const TEdge edges[] = {
+        {"outer top", {middle.x(), 0}, light},
+        {"outer left", {0, middle.y()}, light},
+        {"outer bottom", {middle.x(), bottom}, dark},
+        {"outer right", {right, middle.y()}, dark},
+        {"inner top", {middle.x(), 1}, dark},
+        {"inner left", {1, middle.y()}, dark},
+        {"inner bottom", {middle.x(), bottom - 1}, light},
+        {"inner right", {right - 1, middle.y()}, light},
+    };
+    for (const TEdge& edge : edges) {
+        // The middle of that pixel, at any scale.
+        const QColor seen = image.pixelColor(int((edge.point.x() + 0.5) * scale),
+                                             int((edge.point.y() + 0.5) * scale));
+        QVERIFY2(seen.rgb() == edge.colour.rgb(),
+                 qPrintable(QStringLiteral("%1: %2, not %3")
+                                .arg(QLatin1String(edge.name), seen.name(), edge.colour.name())));
+    }
 }
 
 // Each button runs its own handler once per click, and no other: a connection missing, made

@@ -287,8 +287,10 @@ void TfrmQuestion1::RunTill() {
         athletics::ChangeLines(athletics::BreakDownChange(tendered, amountDue), settings_);
     AppendLines(*ui_->redPurchases, changeLines);
     // The table can be long: the listener hears its size, what is owed and the change.
-    Announce(QStringLiteral("Purchases: the table heading and %1 rows, then\nAmount Due: %2\n")
-                 .arg(QString::number(std::clamp(quantity, 0, athletics::kMaxQuantity)),
+    const int rows = std::clamp(quantity, 0, athletics::kMaxQuantity);
+    Announce(QStringLiteral("Purchases: the table heading and %1 %2, then\nAmount Due: %3\n")
+                 .arg(QString::number(rows),
+                      rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
                       QString::fromStdString(athletics::MoneyText(amountDue, settings_))),
              changeLines);
 }

@@ -159,8 +159,8 @@ void KeyboardTest::eachClickIsAnnounced() {
     QCOMPARE(recorder.notices.size(), 4);
 }
 
-// The till's notice counts the rows the run listed: none for a quantity of 0 or below, and
-// every one of the largest run.
+// The till's notice counts the rows the run listed: none for a quantity of 0 or below, one
+// row, and every one of the largest run.
 void KeyboardTest::tillNoticeCountsTheRowsListed_data() {
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<QString>("notice");
@@ -169,6 +169,9 @@ void KeyboardTest::tillNoticeCountsTheRowsListed_data() {
                           << "Purchases: the table heading and 0 rows, then\n" + nothingDue;
     QTest::newRow("below none") << "-5"
                                 << "Purchases: the table heading and 0 rows, then\n" + nothingDue;
+    QTest::newRow("one") << "1"
+                         << "Purchases: the table heading and 1 row, then\n"
+                            "Amount Due: R 18.50\nChange : R 281.50\nRands : 281\n50c coins : 1";
     QTest::newRow("the largest run") << QString::number(athletics::kMaxQuantity)
                                      << "Purchases: the table heading and 100000 rows, then\n"
                                         "Amount Due: R 1,480,000.00\nChange : R -1,479,700.00";

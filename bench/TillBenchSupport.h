@@ -3,6 +3,7 @@
 // What the two till benches share: the run's size, the peak memory a side reports, the click,
 // and the floor's box and text.
 #include "AppendLines.h"
+#include "BenchSupport.h"
 #include "Purchases.h"
 #include "Question1Unit.h"
 
@@ -12,11 +13,15 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +36,7 @@ inline double PeakMiB() {
 }
 
 // The desk's Purchases box as a desk window sets it up: font, tab stops, scroll bars, size.
+// (Under a plain QApplication the window sets its tab stops as it is made.)
 // The driver reads it from a desk window of its own (offscreen, before any round) and hands
 // it to the floor as one argument, so that the floor's box follows the window description
 // and the window's code, and the floor's process holds no desk window.
@@ -42,9 +48,13 @@ inline std::string DeskBoxArgument(int argc, char** argv) {
         QApplication application(argc, argv);
         TfrmQuestion1 form{athletics::TRegionalSettings{}};
         const auto* box = form.findChild<QPlainTextEdit*>(QStringLiteral("redPurchases"));
+        QStringList tabs;
+        for (const QTextOption::Tab& tab : box->document()->defaultTextOption().tabs()) {
+            tabs << QString::number(tab.position, 'g', 17);
+        }
         argument = QStringLiteral("%1|%2|%3|%4|%5|%6")
                        .arg(box->font().toString())
-                       .arg(box->tabStopDistance())
+                       .arg(tabs.join(QLatin1Char(',')))
                        .arg(box->width())
                        .arg(box->height())
                        .arg(int(box->verticalScrollBarPolicy()))
@@ -69,7 +79,13 @@ inline void SetUpFloorBox(QPlainTextEdit& box, const char* argument) {
     QFont font;
     font.fromString(parts[0]);
     box.setFont(font);
-    box.setTabStopDistance(parts[1].toDouble());
+    QList<QTextOption::Tab> tabs;
+    for (const QString& position : parts[1].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        tabs << QTextOption::Tab(position.toDouble(), QTextOption::LeftTab);
+    }
+    QTextOption option = box.document()->defaultTextOption();
+    option.setTabs(tabs);
+    box.document()->setDefaultTextOption(option);
     box.resize(parts[2].toInt(), parts[3].toInt());
     box.setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(parts[4].toInt()));
     box.setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy(parts[5].toInt()));
@@ -97,6 +113,19 @@ struct TillFigures {
     double changeMs = 0;
 };
 
+// The child side of a till bench: "--child-desk" runs the desk, "--child-floor SET-UP" the
+// floor; nothing when this process is the driver.
+inline std::optional<int> RunTillChild(int argc, char** argv, int (*desk)(int, char**),
+                                       int (*floor)(int, char**, const char*)) {
+    if (argc > 1 && std::strcmp(argv[1], "--child-desk") == 0) {
+        return desk(argc, argv);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--child-floor") == 0) {
+        return floor(argc, argv, argv[2]);
+    }
+    return std::nullopt;
+}
+
 // Each side's figures over the rounds, and the per-round ratios of desk to floor.
 struct TillSeries {
     std::vector<double> deskMs, floorMs, deskMiB, floorMiB, changeMs, timeRatios, memoryRatios;
@@ -109,6 +138,11 @@ struct TillSeries {
         changeMs.push_back(desk.changeMs);
         timeRatios.push_back(desk.ms / floor.ms);
         memoryRatios.push_back(desk.peakMiB / floor.peakMiB);
+    }
+
+    void PrintRatios() const {
+        std::printf("  desk/floor time   %s\n", Spread(timeRatios).c_str());
+        std::printf("  desk/floor memory %s\n", Spread(memoryRatios).c_str());
     }
 };
 

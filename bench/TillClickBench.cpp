@@ -92,11 +92,8 @@ Figures Run(const char* self, const char* mode, const std::string& boxSetUp) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--child-desk") == 0) {
-        return RunDesk(argc, argv);
-    }
-    if (argc == 3 && std::strcmp(argv[1], "--child-floor") == 0) {
-        return RunFloor(argc, argv, argv[2]);
+    if (const std::optional<int> child = bench::RunTillChild(argc, argv, RunDesk, RunFloor)) {
+        return *child;
     }
     const int rounds = bench::RoundsFromArguments(argc, argv, 9);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -113,7 +110,6 @@ int main(int argc, char** argv) {
                 bench::Median(series.floorMs), bench::Median(series.floorMiB));
     std::printf("  tendered answer -> change in the box: %8.1f ms\n",
                 bench::Median(series.changeMs));
-    std::printf("  desk/floor time   %s\n", bench::Spread(series.timeRatios).c_str());
-    std::printf("  desk/floor memory %s\n", bench::Spread(series.memoryRatios).c_str());
+    series.PrintRatios();
     return 0;
 }

@@ -224,6 +224,7 @@ desk_ended() {
     wait "$pid" || status=$?
     if [ "$status" -ne 0 ]; then
         fail "the desk ended with exit status $status after Alt+Q"
+        [ -s "$work/desk.log" ] && tr -d '\r' <"$work/desk.log" | tail -n 20 >&2
         return 1
     fi
     pass "Alt+Q ends the desk with exit status 0"

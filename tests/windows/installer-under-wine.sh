@@ -161,7 +161,24 @@ if [ -n "$desk_window" ]; then
     read_box redPurchases
     expect "a till run on the prompts' defaults in the installed desk" "$default_run" \
         "$box_text"
-    quit_desk
+    if kill -0 "$desk_pid" 2>/dev/null; then
+        quit_desk
+    else
+        # Wine 10's start returns at once from a shortcut, with a status that is not the
+        # desk's; the desk's own process, named by its window, is waited for instead.
+        wait "$desk_pid" || true
+        desk_process=$(xdotool getwindowpid "$desk_window")
+        keys_to "$desk_window" alt+q
+        for _ in $(seq 100); do
+            kill -0 "$desk_process" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$desk_process" 2>/dev/null; then
+            fail "Alt+Q did not end the desk started through the shortcut"
+        else
+            pass "Alt+Q ends the desk started through the shortcut (wine's start gives no exit status)"
+        fi
+    fi
 else
     fail "the Start-menu shortcut started no desk: $(tr -d '\r' <"$work/desk.log")"
 fi

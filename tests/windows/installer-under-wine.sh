@@ -44,12 +44,20 @@ has_key() { wine reg query "$1" "${@:2}" >/dev/null 2>&1; }
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$(entry)"; }
 
 # What the prefix holds that an install could leave behind: the files under C:\ (not the
-# temporary ones) and the registry's keys under Software, both views of HKLM and HKCU, read
-# from the prefix's registry files once wine has saved them.
+# temporary ones: the user's %TEMP%, users/<name>/Temp in wine 8 and AppData/Local/Temp in
+# wine 10, where the uninstaller's copy waits to be removed at the next start of Windows, and
+# windows/temp) and the registry's keys under Software, both views of HKLM and HKCU, read from
+# the prefix's registry files once wine has saved them.
+user_temp=./$(realpath --relative-to="$drive_c" \
+    "$(unix_path "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")")
+case $user_temp in
+    ./users/?*/?*) ;;
+    *) echo "The prefix's %TEMP% is not a user's folder: $user_temp" >&2; exit 1 ;;
+esac
 snapshot() {
     timeout 120 wineserver -w || fail "a program of the installation still runs"
     {
-        (cd "$drive_c" && find . -path ./users/root/Temp -prune -o -path ./windows/temp -prune -o \
+        (cd "$drive_c" && find . -path "$user_temp" -prune -o -path ./windows/temp -prune -o \
             -print)
         sed -n 's/^\[\(Software\\\\[^]]*\)\].*/HKLM \1/p' "$WINEPREFIX/system.reg"
         sed -n 's/^\[\(Software\\\\[^]]*\)\].*/HKCU \1/p' "$WINEPREFIX/user.reg"

@@ -43,7 +43,7 @@ start_desk() {
     shift 2
     env WINEQT_QPA_PLATFORM=windows:fontengine=freetype "$@" wine "$exe" >"$work/desk.log" 2>&1 &
     desk_pid=$!
-    desk_window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
+    desk_window=$(find_window "^$title\$")
     if [ -z "$desk_window" ]; then
         fail "$exe: no window named \"$title\" appeared"
         return 1
@@ -51,6 +51,19 @@ start_desk() {
     # The window is drawn once its first frame is on the screen.
     sleep 1
     focus_at=0
+}
+
+# find_window <name pattern>: the first shown window whose name matches, looked for every 0.1 s
+# for up to 60 s; empty when none appears. (xdotool's own --sync gives up when a window it
+# looks at goes away meanwhile, as wine's short-lived ones do.)
+find_window() {
+    local window="" _
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    echo "$window"
 }
 
 # The windows now shown with this title, other than the main window.

@@ -157,7 +157,7 @@ menu_shortcut="C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$short
 LC_ALL=en_US.UTF-8 wine start /wait "$menu_shortcut" \
     >"$work/desk.log" 2>&1 &
 desk_pid=$!
-desk_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^athletedesk$' | head -n1) || true
+desk_window=$(find_window '^athletedesk$')
 if [ -n "$desk_window" ]; then
     sleep 1
     focus_at=0
@@ -241,7 +241,7 @@ show_page() {
 
 wine "$installer" >"$work/setup.log" 2>&1 &
 setup_pid=$!
-setup_window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$product Setup" | head -n1) || true
+setup_window=$(find_window "^$product Setup")
 if [ -z "$setup_window" ]; then
     fail "the installer shows no window"
 else
@@ -257,7 +257,7 @@ else
     # The finish page offers to start the desk, ticked; Enter is Finish.
     show_page finish && keys_to "$setup_window" Return
     wait "$setup_pid" || fail "the installer ended with exit status $?"
-    desk_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^athletedesk$' | head -n1) || true
+    desk_window=$(find_window '^athletedesk$')
     if [ -n "$desk_window" ]; then
         pass "the finish page starts the desk"
         sleep 1
@@ -275,7 +275,7 @@ else
     check_shortcuts "$folder"
 
     wine "$folder\\Uninstall.exe" >"$work/uninstall.log" 2>&1 &
-    setup_window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$product Uninstall" | head -n1) || true
+    setup_window=$(find_window "^$product Uninstall")
     if [ -z "$setup_window" ]; then
         fail "the uninstaller shows no window"
     else

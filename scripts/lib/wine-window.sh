@@ -221,14 +221,20 @@ enter_on_prompts() {
     done
 }
 
-# desk_ended <pid>: waits up to 10 s for it; gives its exit status, or fails when it runs on.
-desk_ended() {
-    local pid=$1 status=0 _
+# process_ends <pid>: waits up to 10 s for the process to end; false when it runs on.
+process_ends() {
+    local _
     for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
+        kill -0 "$1" 2>/dev/null || return 0
         sleep 0.1
     done
-    if kill -0 "$pid" 2>/dev/null; then
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# desk_ended <pid>: waits up to 10 s for it; gives its exit status, or fails when it runs on.
+desk_ended() {
+    local pid=$1 status=0
+    if ! process_ends "$pid"; then
         fail "Alt+Q did not end the desk"
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true

@@ -177,14 +177,10 @@ if [ -n "$desk_window" ]; then
         wait "$desk_pid" || true
         desk_process=$(xdotool getwindowpid "$desk_window")
         keys_to "$desk_window" alt+q
-        for _ in $(seq 100); do
-            kill -0 "$desk_process" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$desk_process" 2>/dev/null; then
-            fail "Alt+Q did not end the desk started through the shortcut"
-        else
+        if process_ends "$desk_process"; then
             pass "Alt+Q ends the desk started through the shortcut (wine's start gives no exit status)"
+        else
+            fail "Alt+Q did not end the desk started through the shortcut"
         fi
     fi
 else

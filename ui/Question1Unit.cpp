@@ -97,7 +97,8 @@ TfrmQuestion1::TfrmQuestion1(const athletics::TRegionalSettings& settings, QWidg
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     QApplication::setFont(platformFont);
-    // The title bar stays empty, but a screen reader names the window after the application.
+    // No title is set (the window system shows the application's name); a screen reader names
+    // the window after the application too.
     setAccessibleName(QCoreApplication::applicationName());
     // The icon is read and handed to the window manager once the first frame is on the
     // screen: nobody looks at it before, and the start is quicker for it.
@@ -222,20 +223,23 @@ void TfrmQuestion1::btnQuestion11Click() {
     notice_->Announce(QStringLiteral("Heading: ") + ui_->lblHeading->text());
 }
 
-// The clicks that can open a prompt or an error box keep the keys typed ahead for them.
 void TfrmQuestion1::btnQuestion12Click() {
-    SetTabStops();
-    typeAhead_->Run([this] { ReportingFailures([this] { MakeNameTag(); }, errorDisplay_); });
+    RunWritingClick(&TfrmQuestion1::MakeNameTag);
 }
 
 void TfrmQuestion1::btnQuestion13Click() {
-    SetTabStops();
-    typeAhead_->Run([this] { ReportingFailures([this] { ShowAgeGroup(); }, errorDisplay_); });
+    RunWritingClick(&TfrmQuestion1::ShowAgeGroup);
 }
 
 void TfrmQuestion1::btnQuestion14Click() {
+    RunWritingClick(&TfrmQuestion1::RunTill);
+}
+
+// The clicks that can open a prompt or an error box keep the keys typed ahead for them.
+void TfrmQuestion1::RunWritingClick(void (TfrmQuestion1::*work)()) {
     SetTabStops();
-    typeAhead_->Run([this] { ReportingFailures([this] { RunTill(); }, errorDisplay_); });
+    typeAhead_->Run(
+        [this, work] { ReportingFailures([this, work] { (this->*work)(); }, errorDisplay_); });
 }
 
 void TfrmQuestion1::btnCloseClick() {

@@ -64,6 +64,8 @@ private:
     // The output boxes' tab stops, set once.
     void SetTabStops();
 
+    // A click that writes into the output boxes: their tab stops set, its failures reported.
+    void RunWritingClick(void (TfrmQuestion1::*work)());
     void MakeNameTag();
     void ShowAgeGroup();
     void RunTill();

@@ -135,8 +135,7 @@ private:
 void KeyboardTest::eachClickIsAnnounced() {
     TDeskUnderTest form;
     NoticeRecorder recorder(form);
-    form.SetPrompt(
-        [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
+    form.AnswerPromptsWithDefaults();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.btnQuestion11->click();

@@ -76,8 +76,7 @@ void OutputBoxTest::boxTextTakesCharactersSplitAcrossPieces() {
 // an edit of the operator's. Nor does it bring back what "Question 1.3" cleared.
 void OutputBoxTest::undoNeverTakesOutWhatTheDeskWrote() {
     TDeskUnderTest desk;
-    desk.SetPrompt(
-        [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
+    desk.AnswerPromptsWithDefaults();
     desk.show();
     desk.btnQuestion14->click();
     desk.btnQuestion14->click();
@@ -104,8 +103,7 @@ void OutputBoxTest::undoNeverTakesOutWhatTheDeskWrote() {
 // as it is then.)
 void OutputBoxTest::undoTakesBackWhatTheOperatorTyped() {
     TDeskUnderTest desk;
-    desk.SetPrompt(
-        [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
+    desk.AnswerPromptsWithDefaults();
     desk.show();
     desk.btnQuestion14->click();
     QPlainTextEdit* box = desk.redPurchases;

@@ -59,6 +59,12 @@ public:
     explicit TDeskUnderTest(const athletics::TRegionalSettings& settings = {})
         : TfrmQuestion1(settings) {}
 
+    // Every prompt answered with its default, as an operator pressing Enter does.
+    void AnswerPromptsWithDefaults() {
+        SetPrompt(
+            [](const QString&, const QString&, const QString& defaultText) { return defaultText; });
+    }
+
     template <typename T> T* Find(const char* name) {
         T* control = findChild<T*>(QString::fromLatin1(name));
         if (control == nullptr) {
